@@ -1,0 +1,1 @@
+"""One function for each picture; see the kit package."""
