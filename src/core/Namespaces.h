@@ -1,0 +1,31 @@
+#pragma once
+
+// Each layer speaks the vocabulary of those below it without qualifying every name. Nothing reaches the global
+// namespace.
+
+namespace Vantor {}
+
+namespace KestrelEngine {
+using namespace Vantor;
+}
+
+namespace Kestrel {
+using namespace KestrelEngine;
+namespace Core {}
+namespace Scheduling {}
+using namespace Core;
+using namespace Scheduling;
+} // namespace Kestrel
+
+namespace KestrelEngine {
+using namespace Kestrel::Core;
+using namespace Kestrel::Scheduling;
+} // namespace KestrelEngine
+
+namespace MTREnums {}
+
+/// The game itself.
+namespace MTR {
+using namespace KestrelEngine;
+using namespace MTREnums;
+} // namespace MTR

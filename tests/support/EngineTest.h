@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+/// A folder of its own under the system's temporary directory, deleted with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+};
+
+/// A fresh engine on a virtual clock with an empty scene. An error or exception in the log fails the test unless the
+/// test claims it with `TakeLogged`.
+class EngineTest : public ::testing::Test {
+protected:
+    static constexpr double FrameSeconds = 1.0 / 60;
+
+    EngineTest();
+    ~EngineTest() override;
+
+    void RunFrames(int count = 1);
+    void RunSeconds(double seconds);
+
+    /// Quits normally and starts an empty engine again, on the same clock and folder.
+    void RestartProcess();
+
+    /// Removes the log lines that contain `text` and says how many there were.
+    int TakeLogged(const std::string& text);
+
+    TemporaryFolder folder;
+    std::shared_ptr<Vantor::VirtualClock> clock = std::make_shared<Vantor::VirtualClock>();
+
+private:
+    struct Line {
+        Vantor::LogType type;
+        std::string text;
+    };
+
+    void StartProcess();
+
+    std::vector<Line> lines;
+};
+
+} // namespace Testing
