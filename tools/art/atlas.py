@@ -101,7 +101,9 @@ def _bleed(page):
 
 
 def pack(atlas, sprites, pixels_per_unit=WORLD_PIXELS_PER_UNIT):
-    sizes = {name: sprite.image.size for name, sprite in sprites.items()}
+    """Names that are given the very same Sprite share one rectangle."""
+    owners = {id(sprite): name for name, sprite in sprites.items()}
+    sizes = {name: sprites[name].image.size for name in owners.values()}
     for name, size in sizes.items():
         if max(size) > PAGE:
             raise ValueError(f"{name} is larger than a page")
@@ -124,6 +126,7 @@ def pack(atlas, sprites, pixels_per_unit=WORLD_PIXELS_PER_UNIT):
                 entries[name]["border"] = list(border)
         files.append(f"{atlas}-{number}.png")
         _bleed(page).save(ATLASES / files[-1], optimize=True)
+    entries = {name: entries[owners[id(sprite)]] for name, sprite in sprites.items()}
     rows = ",\n".join(f"  {json.dumps(name)}: {json.dumps(entries[name])}" for name in sorted(entries))
     (ATLASES / f"{atlas}.json").write_text(
         f'{{"pixelsPerUnit": {pixels_per_unit}, "pages": {json.dumps(files)}, "sprites": {{\n{rows}\n}}}}\n')
