@@ -20,6 +20,7 @@ from pathlib import Path
 
 import numpy as np
 from PIL import Image
+from scipy import ndimage
 
 import atlas
 import sheet
@@ -33,6 +34,9 @@ SAMPLES, DRAFT_SAMPLES = 18, 6
 MARGIN, SHADOW_MARGIN = 3, 10
 # How far a shadow reaches on the ground for each unit of height.
 SHADOW_REACH = (0.37, 1.11, -1.0)
+SHADOW_COLOUR, SHADOW_OPACITY = (12, 30, 62), 0.7
+# Cells over which a shadow fades away across the footprint's edge.
+SHADOW_FADE = 0.3
 
 
 def load_models():
@@ -105,23 +109,36 @@ def plan(picture, samples):
             "clip": picture.clip, "samples": samples}
 
 
-def diamond_mask(picture, shape, pivot):
+def beyond_footprint(picture, shape, pivot, zoom):
+    """For each pixel, how many cells the ground under it lies outside the footprint."""
     y, x = np.indices(shape) + 0.5
-    right, up = (x - pivot[0]) / (CELL_PIXELS * picture.zoom), (pivot[1] - y) * 2 / (CELL_PIXELS * picture.zoom)
-    overlap = 2 / CELL_PIXELS
+    right, up = (x - pivot[0]) / (CELL_PIXELS * zoom), (pivot[1] - y) * 2 / (CELL_PIXELS * zoom)
     u, v = picture.footprint
-    return (abs(up - right - u / 2) <= u / 2 + overlap) & (abs(up + right - v / 2) <= v / 2 + overlap)
+    return np.maximum(abs(up - right - u / 2) - u / 2, abs(up + right - v / 2) - v / 2)
+
+
+def soften_shadow(picture, raw, pivot):
+    """Smooths and lightens the shadow on the ground, which comes out pure black, and keeps it off the neighbours."""
+    pixels = np.array(raw)
+    ground = pixels[..., :3].max(2) < 4
+    blurred, weight = (ndimage.gaussian_filter(layer.astype(float), 2) for layer in (pixels[..., 3] * ground, ground))
+    # The faint shade of the sky reaches further than the picture does, and would show its edge.
+    alpha = (blurred / weight.clip(1e-3) - 16).clip(0) * SHADOW_OPACITY
+    if picture.footprint:
+        beyond = beyond_footprint(picture, ground.shape, np.array(pivot) * SUPERSAMPLING, picture.zoom * SUPERSAMPLING)
+        alpha *= (0.5 - beyond / SHADOW_FADE).clip(0, 1)
+    pixels[ground, :3], pixels[ground, 3] = SHADOW_COLOUR, alpha[ground]
+    return Image.fromarray(pixels)
 
 
 def develop(picture, raw, pivot):
     """Reduces a raw render to the finished sprite."""
+    if picture.shadow:
+        raw = soften_shadow(picture, raw, pivot)
     pixels = np.array(raw.resize((raw.width // SUPERSAMPLING, raw.height // SUPERSAMPLING), Image.LANCZOS))
     alpha = pixels[..., 3].astype(float)
-    if picture.shadow:
-        # The faint shade of the sky reaches further than the picture does, and would show its edge.
-        alpha = (alpha - 14) * 255 / 241
     if picture.clip:
-        alpha *= diamond_mask(picture, alpha.shape, pivot)
+        alpha *= beyond_footprint(picture, alpha.shape, pivot, picture.zoom) <= 2 / CELL_PIXELS
     pixels[..., 3] = np.where(alpha < 5, 0, np.where(alpha > 250, 255, alpha))
     image = Image.fromarray(pixels)
     if picture.size:
@@ -131,7 +148,7 @@ def develop(picture, raw, pivot):
 
 
 def render(pictures, samples):
-    recipe = (HERE / "studio.py").read_bytes()
+    recipe = (HERE / "studio.py").read_bytes() + Path(__file__).read_bytes()
     with tempfile.TemporaryDirectory() as folder:
         jobs = {}
         for picture in pictures:

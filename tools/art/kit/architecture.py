@@ -19,7 +19,7 @@ from dataclasses import dataclass
 import numpy as np
 
 from .mesh import Mesh, arc, arch, circle, inset, rectangle
-from .palette import mix, shade
+from .palette import glowing, mix, shade
 
 STOREY = 0.3
 SIDES = ("front", "right")
@@ -122,7 +122,7 @@ class Block:
         for length in self.faces() if dormers else ():
             count = max(1, int(length / 0.3))
             for i in range(count):
-                self.m.dormer((i + 0.5 - count / 2) * (length - 0.12) / count, 0.005, self.h + 0.03, colour)
+                self.m.dormer((i + 0.5 - count / 2) * (length - 0.12) / count, -0.016, self.h + 0.035, colour)
         return self.top + rise + 0.03
 
     def flat(self, trim="white", deck="grey", clutter=0):
@@ -240,9 +240,9 @@ class Architecture(Mesh):
     def pane(self, outline, y=-0.008, glass="glass"):
         """Upright glass from an outline of (x, z), paler towards the top as if it mirrored the sky."""
         low, high = min(p[1] for p in outline), max(p[1] for p in outline)
-        tint = self.random.uniform(0.3, 0.55)
+        deep, tint = glowing(shade(glass, -0.14), 0.26), self.random.uniform(0.3, 0.55)
         self.add([(x, y, z) for x, z in outline], [tuple(range(len(outline)))],
-                 [mix(shade(glass, -0.22), "#e2f8ff", tint * ((z - low) / (high - low)) ** 1.5) for _, z in outline])
+                 [mix(deep, "#e2f8ff", tint * ((z - low) / (high - low)) ** 1.5) for _, z in outline])
 
     def window(self, x, z, w=0.11, h=0.15, frame="white", glass="glass", bars=(2, 2), shape="square", sill=True,
                shutters=None, flowers=None):

@@ -25,7 +25,7 @@ PALETTE = {
     "teal": "#17b0ab", "mint": "#a2ebc8", "green": "#35a84a", "lime": "#a6db3b", "copper": "#4cc7a3",
     "grass": "#80cb3f", "leaf": "#4fb535", "pine": "#22894d", "hedge": "#389c38",
     "wood": "#c4813f", "brown": "#8c5430", "soil": "#9c6a3d", "straw": "#f0bd4f",
-    "stone": "#d9cfba", "paving": "#efe2c6", "concrete": "#cfd2d4", "grey": "#9ba4b0", "slate": "#5a6f94",
+    "stone": "#d9cfba", "paving": "#f7e8c8", "concrete": "#cfd2d4", "grey": "#9ba4b0", "slate": "#5a6f94",
     "asphalt": "#6b7280", "charcoal": "#3e4454", "black": "#23252e", "snow": "#f4faff",
     "water": "#35bdee", "pool": "#48d8f2", "glass": "#4aaeee", "gold": "#ffc21f", "steel": "#c3cfdb",
     "light": "#ffeb99", "skin": "#ffc79c",
