@@ -1,0 +1,7 @@
+#pragma once
+
+namespace KestrelEngine {
+
+enum class DeviceFormFactor { Desktop, Tablet, Phone, MacOSDesktop };
+
+} // namespace KestrelEngine

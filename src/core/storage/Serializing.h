@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/storage/StorageLifecycle.h"
+#include "core/storage/StoredValue.h"
+#include "engine/scene/Component.h"
+
+namespace KestrelEngine {
+
+/// Implemented by the components whose state a `Serializing` on the same object keeps.
+class ISerializingListener {
+public:
+    /// Only when something is stored under the key.
+    virtual void OnDeserialize(const StoredDictionary& /*values*/) {}
+    /// After every read, also when nothing was stored.
+    virtual void OnDeserialized() {}
+    /// `values` is the live entry of the tree: fill it in place.
+    virtual void OnSerialize(StoredDictionary& /*values*/) {}
+    virtual void OnSerialized() {}
+
+protected:
+    ~ISerializingListener() = default;
+};
+
+/// Binds the state of its scene object to one root key of a storage tree. It reads once, at its first frame or before
+/// the first write, and writes when its owner asks. A write asked for during a read, or the reverse, follows it.
+class Serializing : public Component {
+public:
+    KestrelEngine::StorageLifecycle StorageLifecycle = KestrelEngine::StorageLifecycle::Game;
+    std::string StorageKey;
+
+    void OnFirstFrame() override;
+
+    /// Into the tree; the disk gets it with the next save.
+    void Serialize();
+    void Deserialize();
+    /// Replaces the stored state and reads it in.
+    void Import(const StoredDictionary& values);
+    void Delete();
+    /// Moves the stored state, over whatever the new key holds.
+    void Rename(const std::string& newKey);
+
+    /// { "a" => "1", "b" => "2" }
+    static std::string DictToString(const StoredDictionary& dictionary);
+
+private:
+    StoredDictionary Root() const;
+    /// Warns when there is none.
+    bool HasKeyFor(const std::string& activity) const;
+
+    bool started = false;
+    bool isDeserializing = false;
+    bool isSerializing = false;
+    bool pendingSerialize = false;
+    bool pendingDeserialize = false;
+};
+
+} // namespace KestrelEngine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/storage/StorageLifecycle.h"
+#include "core/storage/StoredValue.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Event.h"
+
+namespace KestrelEngine {
+
+class SaveFolder;
+
+/// One tree of persistent state for each lifecycle: loaded from its newest readable save file at first use, changed in
+/// place by its users, and written only when somebody saves. See docs/save-format.md.
+///
+///     StoredDictionary record = Storage::Get(StorageLifecycle::Game).GetDictionary("SaleManager");
+class Storage : public Trackable {
+public:
+    static constexpr char RootFolder[] = "Storage";
+    static constexpr char GameFolder[] = "Game";
+    static constexpr char PurchasesFolder[] = "P";
+    static constexpr char CreationTimestampKey[] = "~Creation~";
+    static constexpr char UpdateTimestampKey[] = "~Update~";
+    static constexpr char VersionKey[] = "~Version~";
+    /// The age in ticks, one day, at which a save starts a new file.
+    static constexpr std::int64_t TimestampGranularity = 864'000'000'000;
+
+    /// The tree lasts until `NewGame`, `NewSession` or `ChangePlayer` drops it; keep it in a `Ref`.
+    static Storage& Get(StorageLifecycle lifecycle);
+    /// Null for a value that is no lifecycle.
+    static Storage* TryGet(StorageLifecycle lifecycle);
+
+    /// Writes every tree loaded so far, except `Session`. A failure is logged and leaves the previous file whole.
+    static void SaveAll(bool obsolete = false);
+    static void SaveLifecycle(StorageLifecycle lifecycle, bool obsolete = false);
+
+    /// Deletes the city's files and drops its tree.
+    static void NewGame();
+    static Event<>& NewGameEvent();
+    static void NewSession();
+
+    static const std::string& CurrentPlayer();
+    /// Drops the `Player` tree; a loaded `Game` tree is kept.
+    static void ChangePlayer(const std::string& player, bool deleteOld);
+
+    static bool ShouldShowDiskFullWarning();
+    static void SetShouldShowDiskFullWarning(bool show);
+
+    /// For texts such as "5.4.1f2". One of another form counts as new enough.
+    static bool VantorVersionIsAtLeast(const std::string& version, int major, int minor, int revision, int patch);
+
+    /// Use `Get`.
+    explicit Storage(StorageLifecycle lifecycle);
+    ~Storage() override;
+
+    StorageLifecycle Lifecycle() const { return lifecycle; }
+
+    /// The live root, after `OnSync`.
+    StoredDictionary Root();
+    /// The live dictionary under a root key, created when missing. Throws when the key holds something else. An empty
+    /// key gives one that is stored nowhere.
+    StoredDictionary GetDictionary(const std::string& key);
+
+    DateTime CreationTimestamp() const;
+    void SetCreationTimestamp(DateTime time);
+    DateTime UpdateTimestamp() const;
+    void SetUpdateTimestamp(DateTime time);
+    std::int64_t Version() const;
+    void SetVersion(std::int64_t version);
+
+    /// Before every read and save, so that holders of state in fields can copy it into the tree.
+    Event<> OnSync;
+
+private:
+    static void Save(const std::vector<Ref<Storage>>& storages);
+
+    void ChooseVersion();
+    void Write();
+    void Delete();
+    DateTime Timestamp(const std::string& key) const;
+
+    StorageLifecycle lifecycle;
+    std::unique_ptr<SaveFolder> folder; // none for `Session`
+    StoredDictionary root;
+};
+
+} // namespace KestrelEngine
