@@ -27,7 +27,7 @@ COAST = [(13, 12), (21, 5), (32, 3.5), (42, 6), (50, 8.5), (58, 5), (70, 3), (82
          (92, 39), (96, 48), (96.5, 60), (93, 69), (95, 79), (91, 89), (82, 95), (71, 96), (61, 94.5), (53, 92),
          (50.5, 87), (48.5, 80.5), (42, 77.2), (36, 80), (34.5, 86), (31, 92), (22, 93), (13, 91), (6, 84), (3.5, 73),
          (5.5, 62), (7, 54), (4, 45), (3.5, 34), (6, 22)]
-ISLETS = [(42.5, 93.5, 2.3), (3, 4, 2.6), (98, 96, 2.2), (101, 5, 1.8), (-3, 92, 2.0)]  # u, v, radius
+ISLETS = [(42, 94, 3.0), (49, -3, 3.2), (54, -4.5, 2.0), (103, 35, 3.1), (104, 71, 1.6), (-3.5, 55, 2.9), (66, 104, 1.7)]  # u, v, radius
 # v, centre u, half width. It is straight and three cells wide where the dam, bridges and hydro stations stand.
 RIVER = [(26, 17.5, 1.4), (31, 18.5, 1.5), (33, 18.5, 1.36), (37, 18.5, 1.36), (42, 17.4, 1.25), (47, 19.2, 1.3),
          (51, 21.2, 1.35), (56, 20.5, 1.36), (75, 20.5, 1.36), (80, 19.2, 1.5), (86, 20.6, 1.8), (92, 22, 3), (99, 22, 5)]
@@ -91,6 +91,7 @@ class Terrain:
 
         self.water = smooth_min(self.sea, self.fresh, 1.5)
         beach_width = np.clip(1.65 + 0.55 * noise(5, 7), 0.9, 3.0) + 0.09 * noise(6, 1.1)
+        beach_width = np.where(self.mainland < -2.5, 1.2, beach_width)
         self.grass = smooth_min(self.sea - beach_width, self.fresh - 0.11, 1.5)
         self.tone = 0.75 * noise(7, 7) + 0.5 * noise(8, 2.4) + 0.28 * noise(9, 0.9)
         self.woods = noise(10, 5) + 0.45 * noise(11, 2)
@@ -135,10 +136,28 @@ def field_picture(terrain):
 
     # Away from the coast the sea floor rolls, so that the shallows are not an even ribbon.
     depth = terrain.water * (1 + 0.16 * noise(12, 6) * smoothstep(0.3, 3, -terrain.water))
+    # Fresh water deepens faster than the sea.
+    depth *= 1 + 1.2 * (depth < 0) * smoothstep(-2, 3, terrain.sea) * smoothstep(0.5, 0, terrain.fresh)
     rim = np.minimum(np.minimum(U, V) + MARGIN, CELLS + MARGIN - np.maximum(U, V))
     depth = depth + (-FIELD_RANGE - depth) * smoothstep(9, 0.5, rim)
-    channels = [distance(depth), distance(terrain.grass), np.clip(terrain.tone / 2.6, -1, 1)]
+    channels = [distance(depth), distance(terrain.grass), np.clip(terrain.tone / 2.6, -1, 1) * smoothstep(0.5, 6, rim)]
     return Image.fromarray(np.rint(np.dstack([texels(c) for c in channels]) * 127.5 + 127.5).astype(np.uint8))
+
+
+def grain_picture(size=512):
+    """Fine detail that tiles the screen at the nearest zoom: grass in red, sand in green, ripples in blue."""
+    random = np.random.default_rng(30)
+
+    def blurred(height, width):
+        values = ndimage.gaussian_filter(random.normal(size=(size, size)), (height, width), mode="wrap")
+        return values / values.std()
+
+    grass = 0.3 * blurred(1.3, 0.6) + 0.22 * blurred(2, 4) + 0.2 * np.tanh(2.5 * blurred(6, 13))
+    sand = 0.3 * blurred(0.5, 0.6) + 0.25 * blurred(1.6, 7)
+    crests = np.exp(-(blurred(4.5, 13) / 0.2) ** 2) * smoothstep(-0.2, 1.2, blurred(10, 20))
+    ripples = 0.9 * crests + 0.13 * np.tanh(2 * blurred(3.5, 15))
+    channels = np.dstack([values - values.mean() for values in (grass, sand, ripples)])
+    return Image.fromarray((np.rint(np.clip(channels, -1, 0.96) * 32) * 4 + 128).astype(np.uint8))
 
 
 def plants(terrain, types):
@@ -167,7 +186,7 @@ def plants(terrain, types):
     scatter(0.9, lambda at: inland(at) * 0.85 * smoothstep(0.55, 1.3, at["woods"]) * (at["tone"] > -0.2), numbered("tree", 3))
     scatter(0.8, lambda at: inland(at) * 0.85 * smoothstep(0.55, 1.3, at["woods"]) * (at["tone"] <= -0.2), numbered("pine", 2))
     scatter(1.6, lambda at: inland(at) * (0.05 + 0.3 * smoothstep(-0.2, 0.6, at["woods"])) * (at["woods"] < 0.9), numbered("bush", 3))
-    scatter(1.3, lambda at: at["open"] * 0.3 * (at["grass"] > -0.1) * (at["grass"] < 0.9) * (at["sea"] < 4), numbered("palm", 2))
+    scatter(1.3, lambda at: np.where(at["mainland"] < -2, 0.9, 0.3 * at["open"]) * (at["grass"] > -0.1) * (at["grass"] < 0.9) * (at["sea"] < 4), numbered("palm", 2))
     scatter(1.3, lambda at: 0.3 * (at["grass"] > 0.3), numbered("weeds", 2))
     scatter(1.2, lambda at: 0.3 * (at["grass"] > 0.3), numbered("tuft", 2))
     scatter(1.0, lambda at: (0.02 + 0.3 * smoothstep(0.7, 1.6, at["tone"])) * (at["grass"] > 0.4), numbered("flowers", 3))
@@ -182,6 +201,7 @@ def main():
     OUTPUT.mkdir(parents=True, exist_ok=True)
     (OUTPUT / "cells.txt").write_text("".join(",".join(map(str, row)) + "\n" for row in types))
     field_picture(terrain).save(OUTPUT / "field.png", optimize=True)
+    grain_picture().save(OUTPUT / "grain.png", optimize=True)
     (OUTPUT / "plants.txt").write_text("".join(f"{name} {u:.2f} {v:.2f}\n" for name, u, v in plants(terrain, types)))
     layout = {
         "initiallyUnlockedBlocks": START_BLOCKS,
