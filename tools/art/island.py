@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Makes the island in assets/island: its cell types, the field its ground is shaded from, and its plants.
 
 Everything follows from two signed distances, in cells and positive inland: to the water's edge and to the grass's edge.
@@ -94,7 +94,7 @@ class Terrain:
         beach_width = np.where(self.mainland < -2.5, 1.2, beach_width)
         self.grass = smooth_min(self.sea - beach_width, self.fresh - 0.11, 1.5)
         self.tone = 0.75 * noise(7, 7) + 0.5 * noise(8, 2.4) + 0.28 * noise(9, 0.9)
-        self.woods = noise(10, 5) + 0.45 * noise(11, 2)
+        self.woods = noise(10, 3.6) + 0.45 * noise(11, 1.8)
 
 
 def cell_types(terrain):
@@ -183,9 +183,10 @@ def plants(terrain, types):
     def inland(at):
         return at["open"] * (at["grass"] > 0.7)
 
-    scatter(0.9, lambda at: inland(at) * 0.85 * smoothstep(0.55, 1.3, at["woods"]) * (at["tone"] > -0.2), numbered("tree", 3))
-    scatter(0.8, lambda at: inland(at) * 0.85 * smoothstep(0.55, 1.3, at["woods"]) * (at["tone"] <= -0.2), numbered("pine", 2))
-    scatter(1.6, lambda at: inland(at) * (0.05 + 0.3 * smoothstep(-0.2, 0.6, at["woods"])) * (at["woods"] < 0.9), numbered("bush", 3))
+    scatter(0.9, lambda at: inland(at) * 0.85 * smoothstep(0.35, 1.2, at["woods"]) * (at["tone"] > -0.2), numbered("tree", 3))
+    scatter(0.8, lambda at: inland(at) * 0.85 * smoothstep(0.35, 1.2, at["woods"]) * (at["tone"] <= -0.2), numbered("pine", 2))
+    scatter(2.3, lambda at: inland(at) * 0.16 * (at["woods"] < 0.3), numbered("tree", 3))
+    scatter(1.6, lambda at: inland(at) * (0.1 + 0.3 * smoothstep(-0.4, 0.4, at["woods"])) * (at["woods"] < 0.9), numbered("bush", 3))
     scatter(1.3, lambda at: np.where(at["mainland"] < -2, 0.9, 0.3 * at["open"]) * (at["grass"] > -0.1) * (at["grass"] < 0.9) * (at["sea"] < 4), numbered("palm", 2))
     scatter(1.3, lambda at: 0.3 * (at["grass"] > 0.3), numbered("weeds", 2))
     scatter(1.2, lambda at: 0.3 * (at["grass"] > 0.3), numbered("tuft", 2))

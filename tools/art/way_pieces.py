@@ -243,9 +243,25 @@ def level_crossing(way, mask):
     return canvas.picture(15)
 
 
-def overlay_cell(size=64):
-    """The overlay's tile in grid space: a rounded square with a firm rim and a fainter middle."""
-    u, v = np.meshgrid(*[np.abs((np.arange(size) + 0.5) / size - 0.5)] * 2)
-    inside = 0.1 - np.hypot(np.maximum(u - 0.365, 0), np.maximum(v - 0.365, 0))
-    alpha = np.clip(inside * size + 0.5, 0, 1) * (1 - 0.45 * np.clip((inside - 0.04) * size / 2, 0, 1))
-    return Image.fromarray(np.rint(np.dstack([np.ones((size, size, 3)), alpha]) * 255).astype(np.uint8))
+def deck(way, mask):
+    """A straight piece of `way` carried over a river."""
+    canvas = Canvas()
+    paint_river(canvas, 15 - mask)
+    half = {"road": 0.475, "walkway": 0.28, "rail": 0.28}[way]
+
+    def span(u, v):
+        return centre_distance(u, v, mask) < half
+
+    canvas.fill(span(*canvas.at(-7)) & (centre_distance(*canvas.at(), 15 - mask) < 0.37), rgb("0a3c6e"), 0.45)
+    PAINTERS[way](canvas, mask)
+    return canvas.picture(15)
+
+
+def footbridge_ground(mask):
+    """The road under a footbridge, with the walkway's ends and the bridge's shadow."""
+    canvas = Canvas()
+    paint_walkway(canvas, mask)
+    paint_road(canvas, 15 - mask)
+    u, v = canvas.at(-3)
+    canvas.fill((centre_distance(u, v, mask) < 0.22) & (canvas.pixels[..., 3] > 0), rgb("1c2440"), 0.3)
+    return canvas.picture(15)
