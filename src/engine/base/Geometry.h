@@ -103,6 +103,9 @@ struct Bounds {
     Vector3 center;
     Vector3 size;
 
+    /// Flat, at that depth.
+    static Bounds Around(const Rect& area, float z) { return {{area.Center(), z}, area.Size()}; }
+
     Vector3 Extents() const { return size * 0.5f; }
     Vector3 Min() const { return center - Extents(); }
     Vector3 Max() const { return center + Extents(); }

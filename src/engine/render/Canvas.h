@@ -25,7 +25,7 @@ public:
 
     virtual ~Canvas() = default;
 
-    virtual std::unique_ptr<CanvasTexture> Adopt(Image image, bool pointFiltered) = 0;
+    virtual std::unique_ptr<CanvasTexture> Adopt(const Image& image, bool pointFiltered) = 0;
     virtual void Paint(const DrawList& list) = 0;
 };
 

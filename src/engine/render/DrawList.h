@@ -17,6 +17,10 @@ class DrawList {
 public:
     /// A parallelogram in screen pixels, from the top left of the screen.
     struct Quad {
+        Rect Box() const { return Affine{across, down, corner}.Box({0, 0, 1, 1}); }
+        /// Negative when mirrored.
+        float Area() const { return across.x * down.y - across.y * down.x; }
+
         Vector2 corner; // shows the source's top left
         Vector2 across;
         Vector2 down;
@@ -66,6 +70,11 @@ public:
     Color background{0, 0, 0, 1};
 
 private:
+    void AppendStretched(const std::shared_ptr<Texture>& texture, int level, Rect source, const Rect& area,
+                         const Affine& toScreen, Color tint);
+    void Append(const std::shared_ptr<Texture>& texture, int level, const Rect& source, const Rect& area,
+                const Affine& toScreen, Color tint, Blend blend);
+
     Affine view;
     std::vector<PixelRect> clips{PixelRect{}}; // the first is the screen
     std::vector<Quad> quads;

@@ -63,6 +63,7 @@ private:
         std::shared_ptr<Texture> texture;
     };
 
+    Image Produce() const;
     Image Read(PixelRect region);
 
     int width;
