@@ -5,6 +5,9 @@
 /// The sprite sheets in assets/atlases/, whose descriptions are read at first use.
 namespace Vantor::Atlases {
 
+/// Reads the descriptions now. Throws `StartupError` for a damaged one or a missing page.
+void Load();
+
 Sprite Find(std::string_view spriteName);
 /// In alphabetical order.
 std::vector<std::string> SpriteNames();

@@ -17,8 +17,10 @@ Image PaintDiamond() {
     Image image(DiamondWidth, DiamondHeight);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
-            const float reach = std::abs(float(2 * x + 1) / DiamondWidth - 1) + std::abs(float(2 * y + 1) / DiamondHeight - 1);
-            const float alpha = Lerp(InnerAlpha, 1, (reach - RimStart) / Softness) * Lerp(1, 0, (reach - RimEnd) / Softness);
+            const float reach =
+                std::abs(float(2 * x + 1) / DiamondWidth - 1) + std::abs(float(2 * y + 1) / DiamondHeight - 1);
+            const float alpha =
+                Lerp(InnerAlpha, 1, (reach - RimStart) / Softness) * Lerp(1, 0, (reach - RimEnd) / Softness);
             image.At(x, y) = ToPixel(Color::White().WithAlpha(alpha));
         }
     }

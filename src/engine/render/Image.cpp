@@ -67,7 +67,8 @@ std::optional<Image> Take(SDL_Surface* loaded) {
 
 Pixel Average(const std::array<Pixel, 4>& pixels) {
     constexpr Pixel EveryOther = 0x00ff00ff;
-    if (pixels[0] >> 24 == pixels[1] >> 24 && pixels[0] >> 24 == pixels[2] >> 24 && pixels[0] >> 24 == pixels[3] >> 24) {
+    if (pixels[0] >> 24 == pixels[1] >> 24 && pixels[0] >> 24 == pixels[2] >> 24 &&
+        pixels[0] >> 24 == pixels[3] >> 24) {
         Pixel low = 0x00020002, high = low;
         for (const Pixel pixel : pixels) {
             low += pixel & EveryOther;

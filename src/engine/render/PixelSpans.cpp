@@ -97,25 +97,26 @@ void CopyAlong(Pixel* target, int count, const Walk walk, Pixel tint, Blend blen
     const Channels tints = Split(Pixels{} + tint);
     const Channels tintWeights{ToWeight(tints.redBlue), ToWeight(tints.alphaGreen)};
 
-    ForEachGroup(target, count, [&](Pixels below, int first, int lanes) __attribute__((always_inline)) {
-        const int x = walk.x + first * walk.stepX, y = Level ? walk.y : walk.y + first * walk.stepY;
-        const auto offset = [&](int lane) __attribute__((always_inline)) {
-            const int step = lane < lanes ? lane : 0;
-            return ((x + step * walk.stepX) >> 16) + (Level ? 0 : ((y + step * walk.stepY) >> 16) * pitch);
-        };
-        const int a = offset(0), b = offset(1), c = offset(2), d = offset(3);
-        const Neighbours top = Gather(texels, a, b, c, d), bottom = Gather(texels + pitch, a, b, c, d);
-        if (blend == Blend::Alpha && IsZero((top.left | top.right | bottom.left | bottom.right) & OpaqueAlpha))
-            return below;
+    ForEachGroup(
+        target, count, [&](Pixels below, int first, int lanes) __attribute__((always_inline)) {
+            const int x = walk.x + first * walk.stepX, y = Level ? walk.y : walk.y + first * walk.stepY;
+            const auto offset = [&](int lane) __attribute__((always_inline)) {
+                const int step = lane < lanes ? lane : 0;
+                return ((x + step * walk.stepX) >> 16) + (Level ? 0 : ((y + step * walk.stepY) >> 16) * pitch);
+            };
+            const int a = offset(0), b = offset(1), c = offset(2), d = offset(3);
+            const Neighbours top = Gather(texels, a, b, c, d), bottom = Gather(texels + pitch, a, b, c, d);
+            if (blend == Blend::Alpha && IsZero((top.left | top.right | bottom.left | bottom.right) & OpaqueAlpha))
+                return below;
 
-        const Words across = Spread((stepsX + Pixel(x)) >> 8 & fractionMask);
-        const Words down = Spread(((Level ? Pixels{} : stepsY) + Pixel(y)) >> 8 & fractionMask);
-        Channels color = Mix(Mix(Split(top.left), Split(top.right), across),
-                             Mix(Split(bottom.left), Split(bottom.right), across), down);
-        if (tint != White)
-            color = {color.redBlue * tintWeights.redBlue >> 8, color.alphaGreen * tintWeights.alphaGreen >> 8};
-        return blend == Blend::Opaque ? Join(color) : Over(color, below);
-    });
+            const Words across = Spread((stepsX + Pixel(x)) >> 8 & fractionMask);
+            const Words down = Spread(((Level ? Pixels{} : stepsY) + Pixel(y)) >> 8 & fractionMask);
+            Channels color = Mix(Mix(Split(top.left), Split(top.right), across),
+                                 Mix(Split(bottom.left), Split(bottom.right), across), down);
+            if (tint != White)
+                color = {color.redBlue * tintWeights.redBlue >> 8, color.alphaGreen * tintWeights.alphaGreen >> 8};
+            return blend == Blend::Opaque ? Join(color) : Over(color, below);
+        });
 }
 
 } // namespace

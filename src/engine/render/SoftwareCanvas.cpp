@@ -100,7 +100,11 @@ private:
         };
         const int startX = fixed(first.x, texels.width), startY = fixed(first.y, texels.height);
         const int steps = std::max(count - 1, 1);
-        return {&texels, texture->pointFiltered, startX, startY, (fixed(last.x, texels.width) - startX) / steps,
+        return {&texels,
+                texture->pointFiltered,
+                startX,
+                startY,
+                (fixed(last.x, texels.width) - startX) / steps,
                 upright ? 0 : (fixed(last.y, texels.height) - startY) / steps};
     }
 
@@ -139,7 +143,8 @@ void SoftwareCanvas::Paint(const DrawList& list) {
     const auto paintBands = [&] {
         for (int top; (top = nextRow.fetch_add(BandHeight)) < picture.height;) {
             const int bottom = std::min(top + BandHeight, picture.height);
-            PixelSpans::Fill(&picture.At(0, top), (bottom - top) * picture.width, ToPixel(list.background), Blend::Opaque);
+            PixelSpans::Fill(&picture.At(0, top), (bottom - top) * picture.width, ToPixel(list.background),
+                             Blend::Opaque);
             for (const Shape& shape : shapes)
                 shape.Paint(picture, top, bottom);
         }

@@ -43,7 +43,7 @@ Sprite Sprite::Named(std::string_view name) {
 }
 
 Sprite Sprite::FromFile(const std::string& asset, float pixelsPerUnit, Vector2 pivot) {
-    auto texture = Texture::FromFile(Resources::PathOf(asset));
+    auto texture = Texture::FromFile(Resources::RequirePath(asset));
     texture->hasReducedCopies = true;
     Sprite sprite = FromTexture(std::move(texture), pixelsPerUnit, pivot);
     sprite.shared->definition.name = asset;

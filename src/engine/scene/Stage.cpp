@@ -1,6 +1,7 @@
 #include "engine/scene/Stage.h"
 
 #include "engine/base/Process.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 
@@ -53,6 +54,7 @@ void Stage::Enlist(Component& component) {
 
 void Stage::RunFrame() {
     Time::BeginFrame();
+    Input::BeginFrame();
     Scenes::ContinueLoading();
     RunFirstFrames();
     Log::Guarded(InputPhase);
