@@ -1,0 +1,273 @@
+#include "engine/text/Typesetter.h"
+
+#include "engine/base/Process.h"
+
+#include <memory>
+#include <pango/pangocairo.h>
+
+namespace Vantor::Typesetter {
+namespace {
+
+/// Smaller than this share of the style's size, text is no longer pleasant to read.
+constexpr float SmallestShare = 0.55f;
+constexpr float ShrinkStep = 0.94f;
+/// From the top of a line to its baseline, in font sizes: it centres Latin capitals and Chinese characters.
+constexpr float Ascent = 1.02f;
+constexpr float Tolerance = 0.5f;
+/// Bounds the work that a text from outside can cause.
+constexpr std::size_t LongestText = 4096;
+
+struct Script {
+    std::string_view language;
+    const char* tag;
+    /// The forms of Chinese characters that its readers expect.
+    const char* hanVariant = "SC";
+    bool rightToLeft = false;
+};
+
+constexpr Script Scripts[] = {
+    {"Chinese_Simplified", "zh-cn"},
+    {"Chinese_Traditional", "zh-hk", "HK"},
+    {"Chinese_Taiwan", "zh-tw", "TC"},
+    {"Japanese", "ja", "JP"},
+    {"Korean", "ko", "KR"},
+    {"Thai", "th"},
+    {"Arabic", "ar", "SC", true},
+    {"Farsi", "fa", "SC", true},
+};
+
+Script ScriptOf(const std::string& language) {
+    for (const Script& script : Scripts)
+        if (script.language == language)
+            return script;
+    return {language, "en"};
+}
+
+template <class T, auto Release>
+using Owned = std::unique_ptr<T, decltype([](T* object) { Release(object); })>;
+
+struct Fonts {
+    Fonts() {
+        // Without hinting, a line is as long in units at every pixel scale.
+        const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+        pango_cairo_context_set_font_options(context.get(), options.get());
+        pango_context_set_round_glyph_positions(context.get(), false);
+    }
+
+    Owned<PangoContext, g_object_unref> context{pango_font_map_create_context(pango_cairo_font_map_get_default())};
+};
+
+float ToUnits(int pangoUnits) {
+    return float(pangoUnits) / PANGO_SCALE;
+}
+
+bool IsRightToLeftLetter(gunichar character) {
+    const GUnicodeScript script = g_unichar_get_script(character);
+    return script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_HEBREW;
+}
+
+/// In a right-to-left language one such letter is enough, so that a sentence may start with a Latin name.
+bool RunsRightToLeft(const char* text, const Script& script) {
+    for (; *text; text = g_utf8_next_char(text)) {
+        const gunichar character = g_utf8_get_char(text);
+        if (g_unichar_isalpha(character) && (IsRightToLeftLetter(character) || !script.rightToLeft))
+            return IsRightToLeftLetter(character);
+    }
+    return false;
+}
+
+/// A block broken into lines at the largest size that fits.
+class Paragraph {
+public:
+    explicit Paragraph(const TextBlock& block) : block(block), script(ScriptOf(block.language)) {
+        SetText();
+        const float smallest = block.shrinks ? block.style.size * SmallestShare : block.style.size;
+        Break(block.style.size);
+        while (!Fits() && metrics.fontSize > smallest)
+            Break(std::max(smallest, metrics.fontSize * ShrinkStep));
+        if (!Fits())
+            CutShort();
+        metrics.lacksGlyph = pango_layout_get_unknown_glyphs_count(layout.get()) > 0;
+    }
+
+    const TextMetrics& Metrics() const { return metrics; }
+
+    /// Everything the glyphs cover, from the text's top left with y down.
+    Rect Ink() const {
+        Rect ink{0, 0, metrics.size.x, metrics.size.y};
+        for (int i = 0; i < metrics.lineCount; ++i) {
+            PangoRectangle line;
+            pango_layout_line_get_extents(Line(i), &line, nullptr);
+            const Vector2 corner = LineOrigin(i) + Vector2{ToUnits(line.x), ToUnits(line.y)};
+            ink = ink.Union({corner.x, corner.y, ToUnits(line.width), ToUnits(line.height)});
+        }
+        return ink;
+    }
+
+    /// Baselines land on whole pixels, which keeps small text crisp.
+    void Trace(cairo_t* cairo, float pixelsPerUnit) const {
+        for (int i = 0; i < metrics.lineCount; ++i) {
+            const Vector2 origin = LineOrigin(i);
+            cairo_move_to(cairo, origin.x, std::round(origin.y * pixelsPerUnit) / pixelsPerUnit);
+            pango_cairo_layout_line_path(cairo, Line(i));
+        }
+    }
+
+private:
+    void SetText() {
+        const Owned<char, g_free> text(g_utf8_make_valid(block.text.data(), std::min(block.text.size(), LongestText)));
+        metrics.rightToLeft = RunsRightToLeft(text.get(), script);
+
+        PangoContext* context = Process::State<Fonts>().context.get();
+        pango_context_set_language(context, pango_language_from_string(script.tag));
+        pango_context_set_base_dir(context, metrics.rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+        layout.reset(pango_layout_new(context));
+        pango_layout_set_auto_dir(layout.get(), false);
+        pango_layout_set_text(layout.get(), text.get(), -1);
+        if (block.wraps)
+            pango_layout_set_width(layout.get(), pango_units_from_double(std::max(block.box.x, 1.f)));
+
+        const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+        for (const Markup::Span& span : block.bold) {
+            PangoAttribute* bold = pango_attr_weight_new(PANGO_WEIGHT_BOLD);
+            bold->start_index = span.begin;
+            bold->end_index = span.end;
+            pango_attr_list_insert(attributes.get(), bold);
+        }
+        pango_layout_set_attributes(layout.get(), attributes.get());
+    }
+
+    void Break(float fontSize) {
+        const std::string families =
+            std::string("Noto Sans,Noto Sans Arabic,Noto Sans Thai,Noto Sans CJK ") + script.hanVariant;
+        const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+        pango_font_description_set_family(font.get(), families.c_str());
+        pango_font_description_set_weight(font.get(), block.style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        // Half steps keep the number of loaded fonts small.
+        pango_font_description_set_absolute_size(font.get(), std::floor(fontSize * 2) / 2 * PANGO_SCALE);
+        pango_layout_set_font_description(layout.get(), font.get());
+
+        metrics.fontSize = fontSize;
+        MeasureLines(pango_layout_get_line_count(layout.get()));
+    }
+
+    void MeasureLines(int count) {
+        metrics.lineCount = count;
+        metrics.size = {0, float(count) * LineHeight * metrics.fontSize};
+        for (int i = 0; i < count; ++i)
+            metrics.size.x = std::max(metrics.size.x, LineWidth(i));
+    }
+
+    /// The air above and below a line may stick out of the box.
+    int LinesThatFit() const {
+        const float air = (LineHeight - 1) * metrics.fontSize / 2;
+        return int((block.box.y + air + Tolerance) / (LineHeight * metrics.fontSize));
+    }
+
+    bool Fits() const { return metrics.size.x <= block.box.x + Tolerance && metrics.lineCount <= LinesThatFit(); }
+
+    void CutShort() {
+        metrics.overflows = true;
+        if (!block.shrinks)
+            return;
+        const int lines = block.wraps ? std::max(1, LinesThatFit()) : 1;
+        pango_layout_set_width(layout.get(), pango_units_from_double(std::max(block.box.x, 1.f)));
+        pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
+        pango_layout_set_height(layout.get(), -lines);
+        MeasureLines(std::min(lines, pango_layout_get_line_count(layout.get())));
+    }
+
+    PangoLayoutLine* Line(int index) const { return pango_layout_get_line_readonly(layout.get(), index); }
+
+    float LineWidth(int index) const {
+        PangoRectangle logical;
+        pango_layout_line_get_extents(Line(index), nullptr, &logical);
+        return ToUnits(logical.width);
+    }
+
+    Vector2 LineOrigin(int index) const {
+        return {(metrics.size.x - LineWidth(index)) * AlignmentShare(block),
+                (float(index) * LineHeight + Ascent) * metrics.fontSize};
+    }
+
+    const TextBlock& block;
+    Script script;
+    Owned<PangoLayout, g_object_unref> layout;
+    TextMetrics metrics;
+};
+
+void PaintGlyphs(cairo_t* cairo, const cairo_path_t* glyphs, Color color, float outline, float drop) {
+    if (color.a <= 0)
+        return;
+    cairo_save(cairo);
+    cairo_translate(cairo, 0, drop);
+    cairo_append_path(cairo, glyphs);
+    cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
+    // Replaces rather than blends, or a see-through colour would darken where stroke and fill overlap.
+    cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cairo, 2 * outline);
+    if (outline > 0)
+        cairo_stroke_preserve(cairo);
+    cairo_fill(cairo);
+    cairo_restore(cairo);
+}
+
+} // namespace
+
+TextMetrics Measure(const TextBlock& block) {
+    return block.text.empty() ? TextMetrics{.fontSize = block.style.size} : Paragraph(block).Metrics();
+}
+
+TextImage Render(const TextBlock& block, float pixelsPerUnit) {
+    const Paragraph paragraph(block);
+    const TextStyle& style = block.style;
+    const float shrunk = paragraph.Metrics().fontSize / style.size;
+    const float outline = style.outline * shrunk;
+    const float shadow = style.shadow * shrunk;
+
+    const Rect ink = paragraph.Ink();
+    const auto toPixels = [&](float units) {
+        return std::min(std::ceil((units + outline) * pixelsPerUnit) + 1, float(Image::LargestSide / 2));
+    };
+    const Vector2 corner{toPixels(-ink.x), toPixels(-ink.y)};
+    Image image(int(corner.x + toPixels(ink.Max().x)), int(corner.y + toPixels(ink.Max().y + shadow)));
+
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                            image.width, image.height, image.width * int(sizeof(Pixel))));
+    const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+    cairo_translate(cairo.get(), corner.x, corner.y);
+    cairo_scale(cairo.get(), pixelsPerUnit, pixelsPerUnit);
+    paragraph.Trace(cairo.get(), pixelsPerUnit);
+    const Owned<cairo_path_t, cairo_path_destroy> glyphs(cairo_copy_path(cairo.get()));
+    cairo_new_path(cairo.get());
+
+    PaintGlyphs(cairo.get(), glyphs.get(), style.shadowColor, outline, shadow);
+    PaintGlyphs(cairo.get(), glyphs.get(), style.outlineColor, outline, 0);
+    PaintGlyphs(cairo.get(), glyphs.get(), style.color, 0, 0);
+    cairo_surface_flush(surface.get());
+
+    image.Unpremultiply(ToPixel((outline > 0 ? style.outlineColor : style.color).WithAlpha(0)));
+    return {std::move(image), corner};
+}
+
+float AlignmentShare(const TextBlock& block) {
+    switch (block.style.align) {
+    case TextAlign::Left:
+        return 0;
+    case TextAlign::Center:
+        return 0.5f;
+    case TextAlign::Right:
+        return 1;
+    case TextAlign::Automatic:
+        break;
+    }
+    return ScriptOf(block.language).rightToLeft ? 1 : 0;
+}
+
+} // namespace Vantor::Typesetter
