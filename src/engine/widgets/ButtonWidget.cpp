@@ -11,7 +11,7 @@ namespace {
 /// In units, so that a wide button moves no more than a small one.
 constexpr float HoverGrowth = 6;
 constexpr float PressShrinkage = 4;
-constexpr float PressedBrightness = 0.85f;
+constexpr float PressedBrightness = 0.92f;
 constexpr float SmallestSide = 64;
 
 struct ClickListeners {
@@ -38,13 +38,13 @@ ButtonWidget::Look ButtonWidget::CurrentLook() const {
     if (state == ButtonState::Normal || !reacts)
         return {};
     if (state == ButtonState::Disabled)
-        return {.greyscale = greyWhenDisabled};
+        return greyWhenDisabled ? Look{.greyscale = true, .spriteSuffix = "_disabled"} : Look{};
 
     const Vector2 size = Object().GetComponent<Widget>()->Size();
     const float side = std::max({size.x, size.y, SmallestSide});
     if (state == ButtonState::Hover)
-        return {.scale = 1 + HoverGrowth / side};
-    return {.scale = 1 - PressShrinkage / side, .brightness = PressedBrightness};
+        return {.scale = 1 + HoverGrowth / side, .spriteSuffix = "_hover"};
+    return {.scale = 1 - PressShrinkage / side, .brightness = PressedBrightness, .spriteSuffix = "_pressed"};
 }
 
 SpriteWidget& ButtonWidget::Target() const {

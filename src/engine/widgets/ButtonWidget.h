@@ -11,13 +11,15 @@ class SpriteWidget;
 enum class ButtonState { Normal, Hover, Pressed, Disabled };
 
 /// Makes its object's widget clickable, and gives the object and its children the look of its state: larger under
-/// the mouse, smaller and darker while pressed, grey while this component is disabled.
+/// the mouse, smaller and darker while pressed, grey while this component is disabled. Where the atlases
+/// have the object's sprite with "_hover", "_pressed" or "_disabled" appended, that one is drawn.
 class ButtonWidget : public Component, public PointerHandler {
 public:
     struct Look {
         float scale = 1;
         float brightness = 1;
         bool greyscale = false;
+        std::string_view spriteSuffix;
     };
 
     void OnDeactivate() override;

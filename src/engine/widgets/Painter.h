@@ -14,6 +14,8 @@ struct Painter {
     bool greyscale = false;
     /// The scale to render text at. It leaves out passing changes of scale, such as a popup's opening.
     float pixelsPerUnit = 1;
+    /// From a button on the widget's own object.
+    std::string_view spriteSuffix;
 };
 
 } // namespace Vantor

@@ -6,7 +6,7 @@ namespace Vantor {
 namespace {
 
 std::string FullName(const std::string& spriteName) {
-    return spriteName.find('/') == std::string::npos ? "ui/" + spriteName : spriteName;
+    return spriteName.find('/') == std::string::npos ? "icon/" + spriteName : spriteName;
 }
 
 Rect FittedInto(const Rect& area, Vector2 picture) {
@@ -47,9 +47,15 @@ void SpriteWidget::MakePixelPerfect() {
 void SpriteWidget::Paint(const Painter& painter) {
     if (!GetSprite() || fill <= 0)
         return;
-    const Sprite shown = greyscale || painter.greyscale ? GetSprite().Greyscale() : GetSprite();
+    const Sprite variant =
+        painter.spriteSuffix.empty() ? Sprite() : Find(spriteName + std::string(painter.spriteSuffix));
+    Sprite shown = variant ? variant : GetSprite();
+    if (greyscale || painter.greyscale)
+        shown = shown.Greyscale();
     Rect area = LocalRect();
-    area.width *= fill;
+    // A sliver keeps its round ends.
+    area.width =
+        std::max(area.width * fill, std::min(area.width, (shown.Border().left + shown.Border().right) * borderScale));
 
     if (shown.Border() == SpriteBorder{}) {
         painter.list.AddStretched(shown, keepsAspect ? FittedInto(area, shown.Size()) : area, painter.transform,

@@ -11,7 +11,7 @@ class SpriteWidget : public Widget {
 public:
     explicit SpriteWidget(std::string spriteName = {}, Vector2 size = {}, Pivot pivot = Pivot::Center);
 
-    /// A name without a group is one of the interface's own: "gold" is "ui/gold". None for an unknown name.
+    /// A name without a group is an icon: "gold" is "icon/gold". None for an unknown name.
     static Sprite Find(const std::string& spriteName);
 
     /// As it was set. An empty name shows nothing.

@@ -1,13 +1,13 @@
 #include "engine/widgets/Widget.h"
 
+#include "engine/base/Math.h"
 #include "engine/widgets/PanelWidget.h"
 
 namespace Vantor {
 namespace {
 
 Affine LocalTransform(const SceneObject& object) {
-    constexpr float RadiansPerDegree = 3.14159265f / 180;
-    const float angle = object.LocalRotation() * RadiansPerDegree;
+    const float angle = object.LocalRotation() * Math::DegreesToRadians;
     const Vector2 across{std::cos(angle), std::sin(angle)};
     return {across * object.LocalScale().x, Vector2{-across.y, across.x} * object.LocalScale().y,
             object.LocalPosition()};

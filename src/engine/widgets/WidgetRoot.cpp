@@ -29,7 +29,7 @@ void Draw(const WidgetRoot& root, DrawList& list) {
         if (placed.clip)
             list.PushClip(*placed.clip);
         widget.Paint({list, placed.look * widget.Object().ToWorld(), tint, placed.greyscale,
-                      textScale * placed.look.xAxis.x});
+                      textScale * placed.look.xAxis.x, placed.spriteSuffix});
         if (placed.clip)
             list.PopClip();
     }

@@ -24,6 +24,7 @@ void EnterButton(const ButtonWidget& button, const Widget& area, PlacedWidget& s
     state.look = state.look * Affine{{look.scale, 0}, {0, look.scale}, centre * (1 - look.scale)};
     state.tint = state.tint * Color{look.brightness, look.brightness, look.brightness};
     state.greyscale |= look.greyscale;
+    state.spriteSuffix = look.spriteSuffix;
 }
 
 void Collect(const SceneObject& object, PlacedWidget state, bool inPanel, std::vector<PlacedWidget>& placed) {
@@ -37,6 +38,7 @@ void Collect(const SceneObject& object, PlacedWidget state, bool inPanel, std::v
         state.widget = widget;
         if (widget->IsEnabled())
             placed.push_back(state);
+        state.spriteSuffix = {};
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
         if (object.Child(i).IsActive())

@@ -21,6 +21,7 @@ struct PlacedWidget {
     Color tint;
     bool greyscale = false;
     bool interactive = true;
+    std::string_view spriteSuffix;
 };
 
 /// Drawing and hit-testing share these, so that what is pressed is what is seen.
