@@ -13,7 +13,7 @@ from kit.registry import Picture
 
 FOLDER = atlas.ROOT / "assets" / "pictures"
 TOWN_ZOOM, TOWN_SAMPLES = 1.16, 14
-QUAY_PIXEL = (seascape.WIDTH // 2, 765)
+QUAY_PIXEL = (seascape.WIDTH // 2, 790)
 
 
 def splash():
@@ -51,7 +51,7 @@ def reflection():
 
 def loading():
     render.load_models()
-    picture = seascape.paint(horizon=600)
+    picture = seascape.paint(horizon=560)
     picture.alpha_composite(reflection())
     picture.alpha_composite(on_canvas(*town_layer("town", harbour.VIEW, TOWN_ZOOM)))
     return picture.convert("RGB")

@@ -8,11 +8,13 @@ import numpy as np
 
 from kit.registry import PICTURES
 
-VIEW = (74, 30)
+VIEW = (76, 30)
 QUAY, MIDDLE, TOP = 0.22, 0.8, 1.45
+FOLIAGE = ("leaf", "leaf", "leaf", "hedge", "hedge", "lime", "pink")
 
 # Height, half width, and y of the front at the middle.
 TERRACES = ((QUAY, 10.8, 0.0), (MIDDLE, 8.9, 3.0), (TOP, 6.9, 5.9))
+HALF_DEPTH = 2.3
 # On each terrace: how far behind the front edge the buildings stand, then (model, x, scale).
 STREETS = (
     (1.75, (("cottage", -9.1, 1), ("villa", -7.5, 0.85), ("row_houses", -5.4, 1), ("bakery", -3.6, 1), ("townhouse", -2.3, 1.1),
@@ -30,11 +32,11 @@ def front(x, terrace=0):
 
 
 def _outline(terrace, grow=0.0):
-    half_width, depth = TERRACES[terrace][1] + grow, 5 - terrace + grow
+    half_width, depth = TERRACES[terrace][1] + grow, HALF_DEPTH + grow
     points = []
     for angle in np.linspace(0, 2 * math.pi, 160, endpoint=False):
         x, side = half_width * math.cos(angle), math.sin(angle)
-        points.append((x, front(x, terrace) + 5 - terrace + math.copysign(depth * abs(side) ** 0.3, side)))
+        points.append((x, front(x, terrace) + HALF_DEPTH + math.copysign(depth * abs(side) ** 0.4, side)))
     return points
 
 
@@ -60,22 +62,33 @@ def _land(m):
         top = TERRACES[terrace][0]
         m.extrude(_outline(terrace), 0.1, top - 0.2, "sand")
         m.extrude(_outline(terrace, 0.06), top - 0.14, 0.13, "grass", 0.05)
-    for side in (-1, 1):
-        _rocks(m, side * 10.5, -1.1, 0.6, 9, 0.32)
+    for x, y in _outline(0):
+        if abs(x) > 10.1:
+            _rocks(m, x, y, 0.2, 2, 0.27)
+
+
+def _tree(m, x, y, z):
+    if m.random.random() < 0.25:
+        m.pine(x, y, m.random.uniform(1.5, 2.2), z=z)
+    else:
+        m.tree(x, y, m.random.uniform(1.2, 2.0), m.random.choice(FOLIAGE), z)
 
 
 def _greenery(m):
     for terrace, (z, half_width, _) in enumerate(TERRACES):
-        for x in np.arange(0.7 - half_width, half_width - 0.6, 0.5):
-            colour = m.random.choice(("leaf", "leaf", "hedge", "lime", "pine", "pink"))
-            m.tree(x, front(x, terrace) + m.random.uniform(2.6, 2.9) + 0.8 * (terrace == 2), m.random.uniform(1.4, 2.1), colour, z)
-            if terrace and abs(x) < half_width - 1.2:
-                m.bush(x, front(x, terrace) + 0.2 + 0.5 * (x / half_width) ** 4, m.random.uniform(1.6, 2.6), colour, z)
+        for x in np.arange(0.7 - half_width, half_width - 0.6, 0.42):
+            _tree(m, x, front(x, terrace) + m.random.uniform(2.6, 3.0), z)
+        for x, y in _outline(terrace, -0.25)[::2]:
+            # A wood along the far edge hides where the terrace ends; a hedge trims the near one.
+            if y > front(x, terrace) + HALF_DEPTH:
+                _tree(m, x, y, z)
+            elif terrace:
+                m.bush(x, y, m.random.uniform(1.8, 3.0), m.random.choice(FOLIAGE), z)
 
 
 def _promenade(m):
     for i, x in enumerate(np.arange(-8.4, 8.5, 0.7)):
-        y = front(x) + 0.9 * (x / 10.8) ** 4
+        y = front(x) + 0.8 * (x / 10.8) ** 3 * np.sign(x)
         m.cylinder(x, y - 0.05, 0, 0.04, QUAY + 0.05, "wood")
         m.person(x + m.random.uniform(0.15, 0.5), y + m.random.uniform(0.25, 0.5), z=QUAY - 0.02, size=1.2)
         if i % 3 == 0:

@@ -5,7 +5,7 @@ from .shapes import box, oval
 from .style import WHITE, Pen
 
 WIDTH, HEIGHT = 2520, 1080
-CLOUDS = ((170, 190, 1.3), (600, 110, 0.8), (640, 400, 1.0), (1960, 150, 1.0), (2330, 330, 1.4), (2080, 480, 0.7), (250, 490, 0.8))
+CLOUDS = ((170, 190, 1.3), (600, 110, 0.8), (1960, 150, 1.0), (2330, 330, 1.4), (330, 410, 0.7))
 
 
 def _cloud(pen):
@@ -32,13 +32,13 @@ def paint(horizon, scale=1.0):
     pen = Pen(WIDTH, HEIGHT, scale)
     sky = box(0, 0, WIDTH, horizon + 1)
     pen.fade(sky, "#2f9ff2", "#d4f5ff")
-    pen.glow(sky, 420, 120, 760, "#fffbe0", 0.7)
+    pen.glow(sky, 420, 120, 760, "#e6fdff", 0.55)
     for x, width, height, colour in ((120, 420, 150, "#9fd6e6"), (420, 300, 84, "#8ccfd4"), (2440, 380, 130, "#9fd6e6"), (2170, 260, 64, "#8ccfd4")):
         pen.fade(f"M{x - width} {horizon}C{x - width / 3} {horizon - height / 4} {x - width / 4} {horizon - height} {x} {horizon - height * 0.7}"
                  f"C{x + width / 3} {horizon - height * 0.5} {x + width / 2} {horizon} {x + width} {horizon}Z", colour, "#bdeaf0")
     for x, y, size in CLOUDS:
         pen.put(_cloud, x, y, size, flip=x > WIDTH / 2)
-    for x, y, size in ((1850, 300, 0.55), (1925, 262, 0.4), (1790, 250, 0.33), (470, 290, 0.45), (400, 325, 0.32)):
+    for x, y, size in ((2010, 290, 0.55), (2085, 252, 0.4), (1950, 250, 0.33), (470, 290, 0.45), (400, 325, 0.32)):
         pen.put(_gull, x, y, size)
     sea = box(0, horizon, WIDTH, HEIGHT - horizon)
     pen.fade(sea, "#5fd6ee", "#1385dc")
