@@ -112,12 +112,12 @@ def _jetty(m, x, length):
 def _bay(m):
     for x in (-2.6, 1.6):
         _jetty(m, x, 1.9)
-    _place(m, "houseboat", -4.3, -2.2, 0, 0.9, -12)
-    for x, y, scale, turn in ((-1.6, -1.5, 0.9, -20), (2.5, -1.6, 0.9, 15), (-4.9, -6.4, 1.7, -15), (-9.6, -5.5, 1.1, 10), (9.6, -6.6, 1.2, -25)):
+    _place(m, "houseboat", -7.2, -3.4, 0, 0.9, -12)
+    for x, y, scale, turn in ((-1.6, -1.5, 0.9, -20), (2.6, -1.6, 0.8, 165), (-4.9, -7.6, 1.6, -15), (-10.2, -6.5, 1.1, 10), (9.6, -7.4, 1.2, 200)):
         _place(m, "sailing_boat", x, y, 0, scale, turn)
-    m.cylinder(5.2, -5.2, 0, 1.0, 0.24, "stone")
-    _rocks(m, 5.2, -5.2, 1.05, 30, 0.27)
-    _place(m, "lighthouse", 5.2, -5.2, 0.25, 1.0)
+    m.cylinder(5.3, -7.2, 0, 1.0, 0.24, "stone")
+    _rocks(m, 5.3, -7.2, 1.05, 30, 0.27)
+    _place(m, "lighthouse", 5.3, -7.2, 0.25, 1.2)
 
 
 def town(m):
