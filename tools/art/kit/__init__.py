@@ -15,7 +15,7 @@ Space: one unit is one cell and z is up. The origin is the middle of the footpri
 and the shaded "right" (+x). A unit is about 90 pixels: a storey is 0.3, a person 0.16, and nothing under
 0.012 shows. Angles are degrees. Sprites get mirrored in the game, so use emblems and never letters.
 
-Read on in palette (colours), mesh (primitives), architecture, scenery and registry (kinds of picture).
+Read on in palette (colours), mesh (primitives), architecture, scenery, props and registry (kinds of picture).
 """
 
 from .architecture import STOREY

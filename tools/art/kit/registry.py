@@ -11,14 +11,13 @@ For a family of pictures, call the decorator in a loop: `picture(name, atlas)(pa
 from dataclasses import dataclass
 from typing import Callable, Optional
 
-from .architecture import Architecture
-from .scenery import Scenery
+from .props import Props
 
 WORLD_VIEW = (60, 45)
 PICTURES = {}
 
 
-class Model(Architecture, Scenery):
+class Model(Props):
     """What a model function draws on. `u` and `v` are its footprint; `random` repeats from run to run."""
 
     def __init__(self, name, footprint=None):

@@ -67,14 +67,20 @@ def world_bank(m):
     m.lot("stone")
     bank = m.walls(0, 0.4, 2.4, 1.6, 0.95, "cream+", floors=2, trim="white").siding(0.08)
     bank.windows(pitch=0.3, w=0.14, h=0.26, shape="arch")
-    top = bank.mansard("copper", 0.2, dormers=False)
+    top = bank.flat("white", "stone")
+    with m.at(0, 0.4, top):
+        m.hip_roof(2.1, 1.3, 0.2, "copper")
+    for x, y in rectangle(2.2, 1.4, y=0.4):
+        m.box(x, y, top, 0.26, 0.26, 0.12, "white")
+        m.dome(x, y, top + 0.12, 0.11, "gold", 1.2)
     with bank.face():
         m.portico(0, 1.4, 0.85, "copper", 6, 0.42, 0.15, back=0.4)
         m.door(0, "gold", 0.26, 0.4, 0.15, double=True)
         with m.at(y=-0.42):
             m.sign(0, 1.02, 0.16, colour="gold", frame="gold-")
-    m.lathe(0, 0.5, top, [(0.48, 0), (0.48, 0.12), (0.52, 0.15), (0.25, 0.2), (0.1, 0.3)], "white")
-    with m.at(0, 0.5, top + 0.68, 45, roll=20):
+    m.lathe(0, 0.5, top, [(0.3, 0), (0.3, 0.22), (0.34, 0.25)], "white")
+    m.lathe(0, 0.5, top + 0.25, [(0.28, 0), (0.08, 0.08), (0.08, 0.2)], "gold")
+    with m.at(0, 0.5, top + 0.8, 45, roll=20):
         m.ball(0, 0, 0, 0.4, glossy("blue+"))
         for turn, lift, size in ((-30, 35, 0.15), (-45, 50, 0.11), (-20, 5, 0.08), (-10, -15, 0.12), (35, 45, 0.13),
                                  (55, 30, 0.14), (40, 5, 0.1), (85, 50, 0.12), (-85, 15, 0.1)):
@@ -183,14 +189,14 @@ def bowling_alley(m):
         m.box(0.1, y, 0.03, 1.5, 0.01, 0.002, "tan")
     pin = [(0.07, 0), (0.115, 0.12), (0.13, 0.24), (0.11, 0.36), (0.065, 0.48), (0.052, 0.52), (0.048, 0.55),
            (0.05, 0.59), (0.07, 0.67), (0.072, 0.72), (0.05, 0.77), (0.002, 0.79)]
-    for x, y, roll in ((0.72, -0.35, 12), (0.4, -0.5, 0), (0.72, -0.7, 16)):
-        with m.at(x, y, 0.03, 20, 1.15, roll=roll):
+    for x, y, roll in ((0.8, -0.3, 14), (0.22, -0.72, -4), (0.55, -0.55, 4)):
+        with m.at(x, y, 0.03, 45, 0.95, roll=roll):
             m.lathe(0, 0, 0, pin, glossy("white"))
             for ring in (pin[4:6], pin[6:8]):
                 m.lathe(0, 0, 0, [(r + 0.003, h) for r, h in ring], "red")
-    m.ball(-0.4, -0.55, 0.26, 0.23, glossy("purple"))
+    m.ball(-0.48, -0.55, 0.26, 0.23, glossy("purple"))
     for turn, pitch in ((30, 45), (58, 45), (45, 72)):
-        with m.at(-0.4, -0.55, 0.26, turn, pitch=pitch):
+        with m.at(-0.48, -0.55, 0.26, turn, pitch=pitch):
             m.cylinder(0, 0, 0.2, 0.03, 0.031, "black")
     m.crowd((-0.8, -0.3), (-0.2, -0.18))
     m.bush(0.83, 0.8, 1.4)
@@ -202,14 +208,12 @@ def chocolate_factory(m):
     hall = m.walls(-0.45, 0.3, 1.8, 1.1, 0.62, "peach", trim="brown", plinth="brown")
     hall.windows(columns=7, shape="arch", door="brown", h=0.18)
     for x in (-1.35, -0.9, -0.45, 0):
-        m.plate([(x, 0.62), (x + 0.45, 0.62), (x + 0.45, 0.88)], 0.85, 1.1, "cream")
-        with m.at(x + 0.225, 0.3, 0.755, roll=-30):
+        m.plate([(x, 0.62), (x + 0.45, 0.62), (x, 0.84)], 0.85, 1.1, "cream")
+        with m.at(x + 0.225, 0.3, 0.735, roll=26):
             m.box(0, 0, 0, 0.53, 1.16, 0.02, "brown-")
             for px in (-0.125, 0.125):
                 for py in np.linspace(-0.44, 0.44, 4):
                     m.taper(px, py, 0.02, 0.23, 0.27, 0.04, 0.16, 0.2, glossy("brown"))
-    with m.at(0.45, 0.3, 0.64, 90):
-        m.glazing(0, 0.02, 1.0, 0.18)
     for x, h in ((0.7, 1.45), (1.1, 1.15)):
         m.banded(x, 0.72, 0, [(0.12 - t * 0.03, h * t) for t in np.linspace(0, 1, 10)], ("pink-", "white"))
         m.steam(x, 0.72, h, 1.0, "rose")

@@ -5,7 +5,7 @@ from functools import partial
 
 import numpy as np
 
-from kit import arc, building, circle, glossy, glowing, rectangle, star
+from kit import arc, arch, building, circle, glossy, glowing, rectangle, star
 
 shop = partial(building, atlas="shops")
 
@@ -32,7 +32,7 @@ def bakery(m):
     m.lot("paving")
     house = m.walls(-0.04, 0.1, 0.7, 0.56, 0.42, "cream", floors=1).corners("brown")
     shopfront(m, house, "orange", "brown")
-    house.gable("brown+", 0.24, along="y")
+    house.gable("teal-", 0.24, along="y")
     m.chimney(-0.26, 0.28, 0.45, 0.26)
     m.steam(-0.26, 0.28, 0.76, 0.5)
     with m.facing(0.02, -0.14, 0.7, 1.15, 22):
@@ -140,8 +140,9 @@ def pizzeria(m):
     house = m.walls(-0.11, 0.1, 0.6, 0.56, 0.42, "white", floors=1, plinth="brick")
     shopfront(m, house, "red", "green")
     house.hip("terracotta", 0.14)
-    m.dome(0.33, 0.29, 0.02, 0.13, "brick", 1.5, finial=None)
-    m.chimney(0.33, 0.31, 0.18, 0.3, w=0.06)
+    oven = m.walls(0.32, 0.3, 0.22, 0.24, 0.2, "brick").flat("stone")
+    m.chimney(0.32, 0.33, oven, 0.25, w=0.07)
+    m.plate(arch(0.12, 0.11, 0.33, 0.06), 0.18, 0.006, glowing("orange"))
     with m.at(-0.11, 0.1, 0.76, 35, pitch=-18):
         m.plate([(0, 0)] + arc(0.24, 70, 380, 20), 0.02, 0.03, "yellow")
         m.tube([(x, 0, z) for x, z in arc(0.24, 70, 380, 20)], 0.028, "tan")
@@ -279,6 +280,10 @@ def gas_station(m):
         m.cylinder(x, -0.38, 0, 0.022, 0.55, "white")
     for z, h, grow, colour in ((0.53, 0.05, 0.03, "red"), (0.58, 0.02, 0.03, "yellow"), (0.6, 0.02, -0.05, "white")):
         m.box(-0.25, -0.28, z, 1.2 + grow, 0.55 + grow, h, colour, radius=0.12)
+    with m.at(-0.25, -0.28, 0.62):
+        for y in (-0.16, 0.16):
+            m.box(0, y, 0, 1.0, 0.035, 0.004, "red")
+        m.car(0, 0, 0, "teal", 1.9)
     m.car(-0.2, -0.68, 0, "blue", 1.15)
     m.car(0.55, -0.25, 90, "yellow", 1.15)
     m.patch(0.72, 0.55, 0.42, 0.75, "grass", 0.1)
