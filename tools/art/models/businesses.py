@@ -220,7 +220,8 @@ def chocolate_factory(m):
     m.banded(1.0, -0.1, 0, [(0.3, 0), (0.34, 0.1), (0.34, 0.3), (0.36, 0.36)], ("gold-", "gold"))
     m.cylinder(1.0, -0.1, 0.36, 0.32, 0.004, glossy("brown-"))
     m.torus(1.0, -0.1, 0.36, 0.16, 0.014, "brown+")
-    m.tube([(0.45, -0.1, 0.5), (0.6, -0.1, 0.56), (0.66, -0.1, 0.72), (0.9, -0.1, 0.75), (0.99, -0.1, 0.64)], 0.055, "steel")
+    m.tube([(0.45, -0.1, 0.5), (0.6, -0.1, 0.56), (0.66, -0.1, 0.72), (0.9, -0.1, 0.75), (0.99, -0.1, 0.64)], 0.055,
+           "steel")
     m.cylinder(0.99, -0.1, 0.36, 0.042, 0.28, glossy("brown"))
     for x, colour in ((-1.3, "red"), (-0.95, "teal")):
         m.cylinder(x, -0.72, 0, 0.014, 0.3, "white")
@@ -244,7 +245,8 @@ def seaside_hotel(m):
             m.balcony(0, floor * 0.27 + 0.02, 0.9)
         m.awning(0, 0.24, 0.5, "navy", depth=0.2)
     for x in (-0.76, 0.6):
-        m.banded(x, 0.1, 0, [(0.17, i * 0.27 + dz) for i in range(6) for dz in (0, 0.1, 0.24)], ("rose", "glass", "white"), 8)
+        m.banded(x, 0.1, 0, [(0.17, i * 0.27 + dz) for i in range(6) for dz in (0, 0.1, 0.24)],
+                 ("rose", "glass", "white"), 8)
         for px, py in circle(0.17, 8, x, 0.1):
             m.cylinder(px, py, 0, 0.016, 1.59, "white", sides=6)
         m.dome(x, 0.1, 1.6, 0.18, "teal", 1.3)
@@ -278,7 +280,8 @@ def ferris_wheel(m):
     for i, (x, z) in enumerate(circle(radius, 12)):
         colour = glossy(RAINBOW[i % 6])
         m.beam((x, 0.08, hub + z), (x, 0.32, hub + z), 0.02, "white")
-        m.banded(x, 0.2, hub + z - 0.27, [(0.07, 0), (0.115, 0.04), (0.115, 0.1), (0.105, 0.18), (0.13, 0.181), (0.01, 0.27)],
+        m.banded(x, 0.2, hub + z - 0.27, [(0.07, 0), (0.115, 0.04), (0.115, 0.1), (0.105, 0.18), (0.13, 0.181),
+                                          (0.01, 0.27)],
                  (colour, colour, "glass+", colour, colour), 12)
     for x, z in circle(radius, 36):
         m.ball(x, 0.05, hub + z, 0.02, "light")
@@ -298,7 +301,8 @@ def ferris_wheel(m):
 @business("shopping_mall", 3, 3)
 def shopping_mall(m):
     m.lot("paving")
-    for x, y, w, d, colour, accent in ((-0.8, 0.1, 1.15, 2.3, "peach", "coral"), (0.55, 0.75, 1.6, 1.1, "sky+", "blue")):
+    for x, y, w, d, colour, accent in ((-0.8, 0.1, 1.15, 2.3, "peach", "coral"),
+                                       (0.55, 0.75, 1.6, 1.1, "sky+", "blue")):
         wing = m.walls(x, y, w, d, 0.78, colour, floors=2).band(0.4, accent, 0.05)
         wing.flat(accent, "white")
         for length in wing.faces():
@@ -309,7 +313,8 @@ def shopping_mall(m):
                 m.glazing(px, 0.05, 0.28, 0.22)
                 m.awning(px, 0.37, 0.32, RAINBOW[(i * 2 + count) % 6])
     m.vault(0.75, 0.75, 0.79, 1.0, 0.6, 0.22, "glass+")
-    m.banded(-0.1, 0.1, 0, [(0.58, i * 0.34 + dz) for i in range(3) for dz in (0, 0.28)] + [(0.6, 1.04)], ("glass", "white"))
+    m.banded(-0.1, 0.1, 0, [(0.58, i * 0.34 + dz) for i in range(3) for dz in (0, 0.28)] + [(0.6, 1.04)],
+             ("glass", "white"))
     for x, y in circle(0.585, 20, -0.1, 0.1):
         m.cylinder(x, y, 0, 0.012, 1.02, "white", sides=6)
     m.dome(-0.1, 0.1, 1.04, 0.56, "glass+", 0.7, "white")
@@ -372,7 +377,8 @@ def casino(m):
     with hall.face("right"):
         for i, x in enumerate((-0.36, -0.12, 0.12, 0.36)):
             m.sign(x, 0.18, 0.16, 0.2)
-            m.plate([(x, 0.1), (x + 0.055, 0.18), (x, 0.26), (x - 0.055, 0.18)], -0.03, 0.005, "black" if i % 2 else "red")
+            m.plate([(x, 0.1), (x + 0.055, 0.18), (x, 0.26), (x - 0.055, 0.18)], -0.03, 0.005,
+                    "black" if i % 2 else "red")
     with m.at(-0.25, 0.5, top + 0.5, 30, pitch=72):
         m.cylinder(0, 0, -0.08, 0.5, 0.08, "wood")
         m.torus(0, 0, 0, 0.49, 0.035, "gold")
@@ -411,13 +417,15 @@ def space_center(m):
     with m.at(0.4, 0.5, 0.2):
         white = glossy("white")
         m.banded(0, 0, 0, [(0.17, 0), (0.12, 0.12), (0.22, 0.2), (0.24, 0.9), (0.24, 1.05), (0.24, 1.6), (0.22, 1.95),
-                           (0.15, 2.25), (0.005, 2.55)], ("charcoal", "steel", white, "blue", white, white, "red", "red"))
+                           (0.15, 2.25), (0.005, 2.55)], ("charcoal", "steel", white, "blue", white, white, "red",
+                                                          "red"))
         for z in (1.4, 1.7):
             with m.facing(0.165, -0.165, z, turn=45):
                 m.sign(0, 0, 0.14, colour="glass", frame="navy")
         for turn in (0, 90, 180, 270):
             with m.at(turn=turn):
-                m.banded(0.31, 0, 0, [(0.08, 0), (0.095, 0.1), (0.095, 0.75), (0.005, 1.0)], ("charcoal", "orange", white))
+                m.banded(0.31, 0, 0, [(0.08, 0), (0.095, 0.1), (0.095, 0.75), (0.005, 1.0)],
+                         ("charcoal", "orange", white))
                 m.plate([(0.38, 0.1), (0.58, -0.1), (0.58, 0.15), (0.38, 0.5)], 0.015, 0.03, "red")
     control = m.walls(-0.8, -0.85, 1.05, 0.75, 0.42, "white", plinth="navy").band(0.33, "blue", 0.04)
     top = control.flat("white", "sky")

@@ -52,7 +52,8 @@ def footbridge(m, x, y, turn, length, colour):
 
 def jets(m, count, start, end, z, lift, fall, thickness=0.009):
     for x, y in circle(1, count):
-        m.tube([(x * (start + (end - start) * t), y * (start + (end - start) * t), z + 4 * lift * t * (1 - t) - fall * t)
+        m.tube([(x * (start + (end - start) * t), y * (start + (end - start) * t),
+                 z + 4 * lift * t * (1 - t) - fall * t)
                 for t in np.linspace(0, 1, 10)], thickness, SPRAY, 5)
         m.ball(x * end, y * end, z - fall, thickness * 2.6, "white", 0.6)
 
@@ -121,7 +122,8 @@ def anchor_monument(m):
             m.plate([(side * 0.15, 0.19), (side * 0.3, 0.15), (side * 0.26, 0.32)], 0.02, 0.04, "gold")
         with m.at(z=0.6, pitch=90):
             m.torus(0, 0, 0, 0.06, 0.022, "gold")
-        m.tube([(0.052 * math.cos(a), 0.052 * math.sin(a), 0.08 + a * 0.022) for a in np.linspace(0, 15, 36)], 0.012, "red")
+        m.tube([(0.052 * math.cos(a), 0.052 * math.sin(a), 0.08 + a * 0.022) for a in np.linspace(0, 15, 36)], 0.012,
+               "red")
     for x, y in rectangle(0.72, 0.72):
         m.flowers(x, y, 0.17, 0.17, ("blue", "white"))
 
@@ -200,7 +202,8 @@ def bandstand(m):
     m.finial(0, 0, 0.8)
     for x, y in ((0.17, -0.1), (0.02, -0.2), (0.2, 0.08)):
         m.person(x, y, "red", 0.09)
-        m.tube([(x + 0.01, y - 0.01, 0.2), (x + 0.05, y - 0.05, 0.21), (x + 0.07, y - 0.07, 0.22)], [0.006, 0.01, 0.03], "gold")
+        m.tube([(x + 0.01, y - 0.01, 0.2), (x + 0.05, y - 0.05, 0.21), (x + 0.07, y - 0.07, 0.22)],
+               [0.006, 0.01, 0.03], "gold")
     for x, y in ((-0.38, -0.38), (0.38, 0.38)):
         m.flowers(x, y, 0.15, 0.15)
 
@@ -249,7 +252,8 @@ def carousel(m):
 @decoration("sandcastle", 1, 1, shadow=True)
 def sandcastle(m):
     def turret(x, y, z, radius, h):
-        m.lathe(x, y, z, [(radius * 1.15, 0), (radius * 0.9, h * 0.8), (radius * 1.1, h * 0.84), (radius * 1.1, h)], "straw")
+        m.lathe(x, y, z, [(radius * 1.15, 0), (radius * 0.9, h * 0.8), (radius * 1.1, h * 0.84), (radius * 1.1, h)],
+                "straw")
         for px, py in circle(radius * 0.92, 7, x, y):
             m.box(px, py, z + h, 0.028, 0.028, 0.03, "straw")
 
@@ -346,7 +350,8 @@ def pirate_ship(m):
 @decoration("triumphal_arch", 2, 1)
 def triumphal_arch(m):
     m.lot("stone")
-    outline = [(-0.62, 0), (-0.22, 0), *arc(0.22, 180, 0, 12, 0, 0.48), (0.22, 0), (0.62, 0), (0.62, 0.85), (-0.62, 0.85)]
+    outline = [(-0.62, 0), (-0.22, 0), *arc(0.22, 180, 0, 12, 0, 0.48), (0.22, 0), (0.62, 0), (0.62, 0.85),
+               (-0.62, 0.85)]
     m.plate(outline, 0.22, 0.44, "cream")
     m.tube([(x, -0.22, z) for x, z in arc(0.24, 0, 180, 12, 0, 0.48)], 0.025, "white")
     for z, h, grow, colour in ((0.8, 0.06, 0.16, "white"), (0.86, 0.17, 0, "cream"), (1.03, 0.04, 0.1, "white")):
@@ -397,7 +402,8 @@ def palm_house(m):
             wing = m.walls(0, 0, length, 0.6, 0.3, "white", plinth="brick")
             m.vault(0, 0, 0.3, length, 0.6, 0.28, glass, count=9, end=glass)
             for py, pz in arc(1, 30, 150, 4):
-                m.beam((-length / 2, py * 0.3, 0.3 + pz * 0.28), (length / 2, py * 0.3, 0.3 + pz * 0.28), 0.014, "white")
+                m.beam((-length / 2, py * 0.3, 0.3 + pz * 0.28), (length / 2, py * 0.3, 0.3 + pz * 0.28), 0.014,
+                       "white")
             for side in wing.faces() if turn == 0 else ():
                 m.glazing(0, 0.06, side - 0.06, 0.22, glass="copper")
     with m.at(0.3, -0.25, 0, 90):
@@ -419,7 +425,8 @@ def palm_house(m):
 @decoration("grand_fountain", 2, 2)
 def grand_fountain(m):
     m.lot("stone")
-    basin = [(x * r, y * r) for i, (x, y) in enumerate(circle(1, 64)) for r in [0.8 + 0.09 * abs(math.sin(i * math.pi / 8))]]
+    basin = [(x * r, y * r) for i, (x, y) in enumerate(circle(1,
+                                                              64)) for r in [0.8 + 0.09 * abs(math.sin(i * math.pi / 8))]]
     m.rim(basin, 0, 0.09, 0.05, "white")
     m.extrude([(x * 0.97, y * 0.97) for x, y in basin], 0, 0.06, "pool")
     for z, radius in ((0.06, 0.46), (0.38, 0.27)):

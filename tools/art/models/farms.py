@@ -61,7 +61,8 @@ def vegetable_farm(m):
     m.patch(0.55, 0.55, 0.66, 0.66, "straw-")
     for x in np.linspace(0.28, 0.82, 8):
         for y in np.linspace(0.28, 0.82, 7):
-            m.lathe(x, y, 0, [(0.008, 0), (0.012, 0.1), (0.028, 0.14), (0.003, m.random.uniform(0.21, 0.26))], "yellow", 6)
+            m.lathe(x, y, 0, [(0.008, 0), (0.012, 0.1), (0.028, 0.14), (0.003, m.random.uniform(0.21, 0.26))],
+                    "yellow", 6)
     tractor(m, 0.02, 0.35, -90, "green")
     hay(m, -0.02, 0.78)
     with m.facing(0.1, -0.42, 0.1):
@@ -81,8 +82,10 @@ def dairy_farm(m):
         m.dome(-1.23, y, h, 0.18, "blue", finial=None)
     dairy = m.walls(0.5, 0.62, 0.9, 0.48, 0.32, "white").windows(columns=5, door="blue")
     dairy.gable("blue", 0.18)
-    m.banded(1.2, 0.62, 0, [(0.15, 0), (0.15, 0.16), (0.15, 0.36), (0.15, 0.45), (0.08, 0.6), (0.08, 0.68), (0.095, 0.69),
-                            (0.095, 0.73)], [glossy(c) for c in ("white", "sky", "white", "white", "white", "blue", "blue")])
+    m.banded(1.2, 0.62, 0, [(0.15, 0), (0.15, 0.16), (0.15, 0.36), (0.15, 0.45), (0.08, 0.6), (0.08, 0.68),
+                            (0.095, 0.69),
+                            (0.095, 0.73)], [glossy(c) for c in ("white", "sky", "white", "white", "white", "blue",
+                                                                 "blue")])
     m.fence([(-0.2, 0.15), (-0.2, -0.9), (1.4, -0.9), (1.4, 0.15), (-0.2, 0.15)], h=0.11)
     for x, y, turn in ((0.15, -0.55, -20), (0.6, -0.2, 200), (0.75, -0.62, 10), (1.15, -0.3, -100)):
         m.animal(x, y, turn, "white", 1.6, spots="black")

@@ -124,7 +124,8 @@ def coal_plant(m):
         m.cone(x, y, 0, size, size * 0.85, "black+", 12)
         for _ in range(round(size * 130)):
             angle, t = m.random.uniform(0, 6.3), m.random.random() ** 0.5
-            m.boulder(x + math.cos(angle) * size * t, y + math.sin(angle) * size * t, 0.045, "black", size * 0.8 * (1 - t))
+            m.boulder(x + math.cos(angle) * size * t, y + math.sin(angle) * size * t, 0.045, "black",
+                      size * 0.8 * (1 - t))
     with m.at(0.72, -0.15, 0.18, 180, roll=-30):
         m.box(0.52, 0, 0, 1.04, 0.15, 0.05, "yellow")
         m.box(0.52, 0, 0.05, 1.02, 0.1, 0.008, "black")
@@ -209,9 +210,11 @@ def geothermal_plant(m):
         m.lathe(0.52, y, top, [(0.18, 0), (0.13, 0.12), (0.15, 0.22)], "steel")
         m.steam(0.52, y, top + 0.22, 1.0)
     for z, colour in ((0.1, "red"), (0.24, "steel")):
-        m.tube([(-0.3, 0.25, z), (-0.15, -0.12, z), (-0.08, -0.24, z), (0.22, -0.26, z), (0.28, -0.2, z), (0.28, -0.1, z)],
+        m.tube([(-0.3, 0.25, z), (-0.15, -0.12, z), (-0.08, -0.24, z), (0.22, -0.26, z), (0.28, -0.2, z),
+                (0.28, -0.1, z)],
                0.04, colour)
-    for radius, z, colour in ((0.34, 0.02, "yellow"), (0.29, 0.024, "orange"), (0.25, 0.028, "mint"), (0.18, 0.032, "pool")):
+    for radius, z, colour in ((0.34, 0.02, "yellow"), (0.29, 0.024, "orange"), (0.25, 0.028, "mint"),
+                              (0.18, 0.032, "pool")):
         m.cylinder(-0.48, -0.52, 0, radius, z, colour, sides=14)
     m.lathe(-0.48, -0.52, 0.03, [(0.05, 0), (0.02, 0.05), (0.04, 0.26)], glowing("pool+++", 0.3))
     m.foliage(-0.48, -0.52, 0.32, 0.08, glowing("white", 0.3))
@@ -233,7 +236,8 @@ def solar_tower(m):
                 for px in (-0.07, 0.07):
                     m.box(px, 0, 0.012, 0.128, 0.186, 0.003, glossy("glass+" if y > x else "glass"))
     m.cylinder(0, 0, 0, 0.34, 0.2, "white", sides=8)
-    m.banded(0, 0, 0.2, [(0.2, 0), (0.15, 0.5), (0.142, 0.62), (0.12, 1.2), (0.12, 1.32), (0.22, 1.45)], ("white", "orange"))
+    m.banded(0, 0, 0.2, [(0.2, 0), (0.15, 0.5), (0.142, 0.62), (0.12, 1.2), (0.12, 1.32), (0.22, 1.45)],
+             ("white", "orange"))
     m.cylinder(0, 0, 1.65, 0.19, 0.3, glowing("yellow", 0.9))
     for x, y in circle(0.195, 10):
         m.cylinder(x, y, 1.65, 0.008, 0.3, "orange", sides=4)
@@ -272,7 +276,8 @@ def nuclear_plant(m):
 def fusion_reactor(m):
     plasma = glowing("pool", 0.7)
     m.lot("white", "slate")
-    m.banded(0, 0, 0, [(0.88, 0), (0.86, 0.08), (0.8, 0.081), (0.8, 0.11), (0.78, 0.16)], ("slate", "slate", plasma, "navy"), 32)
+    m.banded(0, 0, 0, [(0.88, 0), (0.86, 0.08), (0.8, 0.081), (0.8, 0.11), (0.78, 0.16)],
+             ("slate", "slate", plasma, "navy"), 32)
     m.torus(0, 0, 0.38, 0.54, 0.17, glowing("pink-", 0.55))
     for i in range(12):
         with m.at(turn=i * 30 + 15):

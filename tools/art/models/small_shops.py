@@ -57,7 +57,8 @@ def flower_kiosk(m):
         m.cylinder(x, y, 0, 0.016, 0.36, "white", sides=8)
     m.gored(-0.04, 0.06, 0.32, [(0.35, 0), (0.35, 0.035), (0.2, 0.11), (0.03, 0.24)], ("mint", "green"), 16)
     with m.facing(-0.04, 0.06, 0.54):
-        for x, z, radius, colour in ((0, 0.3, 0.085, "pink-"), (-0.17, 0.16, 0.055, "white"), (0.17, 0.14, 0.055, "coral")):
+        for x, z, radius, colour in ((0, 0.3, 0.085, "pink-"), (-0.17, 0.16, 0.055, "white"),
+                                     (0.17, 0.14, 0.055, "coral")):
             m.tube([(0, 0.02, 0), (x * 0.7, 0.02, z * 0.5), (x, 0.02, z)], 0.014, "green")
             blossom(m, x, z, radius, colour)
     for x, y, colour in ((-0.33, -0.3, "red"), (-0.17, -0.34, "yellow"), (0, -0.34, "purple"), (0.35, -0.08, "pink"),
@@ -165,7 +166,8 @@ def shoe_store(m):
         m.box(0, 0, 0, 0.56, 0.22, 0.045, "white", radius=0.1)
         heights = ((-0.27, 0.04, 0.28), (-0.23, 0.09, 0.3), (-0.08, 0.1, 0.3), (0, 0.1, 0.21), (0.12, 0.1, 0.13),
                    (0.2, 0.09, 0.11))
-        m.loft([[(x, py * w, 0.04 + pz ** 0.5 * h) for py, pz in arc(1, 1, 179, 10)] for x, w, h in heights], "red", True)
+        m.loft([[(x, py * w, 0.04 + pz ** 0.5 * h) for py, pz in arc(1, 1, 179, 10)] for x, w, h in heights], "red",
+               True)
         m.ball(0.185, 0, 0.07, 0.092, "white", 0.9)
         m.cylinder(-0.16, 0, 0.3, 0.092, 0.05, "white")
         m.cylinder(-0.16, 0, 0.35, 0.07, 0.003, "maroon")

@@ -105,7 +105,8 @@ def restaurant_on_water(m):
                 m.ball(side * 0.06, -0.11, 0.16, 0.034, "white")
                 m.ball(side * 0.06, -0.136, 0.172, 0.016, "black")
                 for y in (-0.1, -0.02, 0.06):
-                    m.tube([(side * 0.12, y, -0.03), (side * 0.25, y * 1.5, -0.04), (side * 0.29, y * 1.7, -0.17)], 0.016, shell)
+                    m.tube([(side * 0.12, y, -0.03), (side * 0.25, y * 1.5, -0.04), (side * 0.29, y * 1.7, -0.17)],
+                           0.016, shell)
     for x, y in arc(0.64, -115, 25, 3):
         m.parasol(x, y, "coral", 1.15, 0.145)
     m.crowd((0.38, -0.38), (0.05, -0.45), z=0.145)
@@ -208,7 +209,8 @@ def container_port(m):
             gantry(m, x)
     with m.at(0, -1.0):
         m.hull(2.8, 0.72, 0.26, "navy", "maroon+")
-        bridge = m.walls(-1.02, 0, 0.32, 0.5, 0.48, "white", z=0.26, floors=3).windows(pitch=0.14, w=0.07, sill=False, bars=(1, 1))
+        bridge = m.walls(-1.02, 0, 0.32, 0.5, 0.48, "white", z=0.26, floors=3).windows(pitch=0.14, w=0.07, sill=False,
+                                                                                       bars=(1, 1))
         m.box(-1.02, 0, bridge.top, 0.38, 0.64, 0.03, "white")
         m.banded(-1.06, 0, bridge.top, [(0.08, 0), (0.075, 0.14), (0.07, 0.2)], ("yellow", "black"))
         for x in (-0.6, -0.23, 0.14, 0.51):
