@@ -425,8 +425,8 @@ def palm_house(m):
 @decoration("grand_fountain", 2, 2)
 def grand_fountain(m):
     m.lot("stone")
-    basin = [(x * r, y * r) for i, (x, y) in enumerate(circle(1,
-                                                              64)) for r in [0.8 + 0.09 * abs(math.sin(i * math.pi / 8))]]
+    basin = [(x * r, y * r) for i, (x, y) in enumerate(circle(1, 64))
+             for r in [0.8 + 0.09 * abs(math.sin(i * math.pi / 8))]]
     m.rim(basin, 0, 0.09, 0.05, "white")
     m.extrude([(x * 0.97, y * 0.97) for x, y in basin], 0, 0.06, "pool")
     for z, radius in ((0.06, 0.46), (0.38, 0.27)):
