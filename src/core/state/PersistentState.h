@@ -39,7 +39,7 @@ public:
     Event<> AnyValueChangedEvent;
 
 protected:
-    ~PersistentState() = default;
+    virtual ~PersistentState() = default;
 
     virtual void OnValueChanged(const std::string& key, const StoredValue& oldValue, const StoredValue& newValue);
     /// Gives a new record its start values; `SetValue` raises nothing meanwhile.

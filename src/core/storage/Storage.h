@@ -48,7 +48,7 @@ public:
     /// For texts such as "5.4.1f2". One of another form counts as new enough.
     static bool VantorVersionIsAtLeast(const std::string& version, int major, int minor, int revision, int patch);
 
-    /// Use `Get`.
+    /// An empty tree that is not the lifecycle's own: use `Get`.
     explicit Storage(StorageLifecycle lifecycle);
     ~Storage() override;
 
@@ -73,9 +73,11 @@ public:
 private:
     static void Save(const std::vector<Ref<Storage>>& storages);
 
+    void Load();
     void ChooseVersion();
     void Write();
-    void Delete();
+    /// False when a file is left.
+    bool Delete();
     DateTime Timestamp(const std::string& key) const;
 
     StorageLifecycle lifecycle;

@@ -11,9 +11,17 @@ class Json;
 /// width and from text. A missing key gives the default; so does a failed conversion, which is logged as an exception.
 namespace Kestrel::Core::IDictionaryExtensions {
 
-/// Defined for `std::string`, `int`, `std::int64_t` and `bool`. Throws when the value does not convert.
+/// Throws when the value does not convert.
 template <class Result>
 Result Convert(const StoredValue& value);
+template <>
+std::string Convert(const StoredValue& value);
+template <>
+int Convert(const StoredValue& value);
+template <>
+std::int64_t Convert(const StoredValue& value);
+template <>
+bool Convert(const StoredValue& value);
 
 inline const StoredValue& Plain(const StoredValue& value) {
     return value;
@@ -21,7 +29,7 @@ inline const StoredValue& Plain(const StoredValue& value) {
 inline StoredValue Plain(const std::string& text) {
     return text;
 }
-/// A list or an object becomes an empty container, which converts to no number.
+/// A list or an object becomes its text.
 StoredValue Plain(const Json& json);
 
 template <class Result, class Map, class Key>

@@ -1,0 +1,141 @@
+#include "core/storage/SaveFolder.h"
+
+#include "core/storage/ValueReader.h"
+#include "core/storage/ValueWriter.h"
+#include "engine/base/Directories.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace KestrelEngine {
+namespace {
+
+std::string FileName(std::int64_t version) {
+    return std::string(SaveFolder::DataFilename) + (version == 0 ? "" : std::to_string(version));
+}
+
+std::optional<StoredDictionary> LoadDictionary(const std::string& fileName) {
+    try {
+        const std::optional<Bytes> bytes = Files::ReadBytes(fileName);
+        if (!bytes)
+            throw std::runtime_error("The file cannot be read.");
+        const StoredValue root = ValueReader::Decode(*bytes);
+        if (!root.IsNull())
+            return root.As<StoredDictionary>();
+    } catch (const std::exception& failure) {
+        Log::Error("Unable to load dictionary to " + fileName + ": " + DescribeFailure(failure));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+SaveFolder::SaveFolder(std::string relativePath)
+    : relativePath(std::move(relativePath)), path(Directories::Current().data + "/" + this->relativePath) {}
+
+StoredDictionary SaveFolder::Load() const {
+    const std::vector<SaveFile> files = ListSaveFiles();
+    for (auto file = files.rbegin(); file != files.rend(); ++file) {
+        Log::Info("Loading file " + PathOf(*file));
+        if (const std::optional<StoredDictionary> root = LoadDictionary(PathOf(*file)))
+            return *root;
+        Log::Warning("Failed to load file! Will try to load a backup!");
+    }
+    return {};
+}
+
+void SaveFolder::Write(const StoredDictionary& root, std::int64_t version) const {
+    Files::WriteSafely(path + "/" + FileName(version), ValueWriter::Encode(root));
+}
+
+std::int64_t SaveFolder::HighestVersion() const {
+    const std::vector<SaveFile> files = Scan();
+    return files.empty() ? 0 : std::max<std::int64_t>(0, files.back().Version());
+}
+
+std::string SaveFolder::RelativeFileName(std::int64_t version) const {
+    return relativePath + "/" + FileName(version);
+}
+
+void SaveFolder::DeleteOldVersions() const {
+    const std::vector<SaveFile> files = ListSaveFiles();
+    for (std::size_t index = 0; index + OldVersionCount < files.size(); ++index)
+        Delete(files[index]);
+}
+
+bool SaveFolder::DeleteAll() const {
+    bool allGone = true;
+    for (const SaveFile& file : ListSaveFiles()) {
+        if (Delete(file))
+            continue;
+        allGone = false;
+        std::error_code ignored;
+        std::filesystem::resize_file(PathOf(file), 0, ignored);
+    }
+    return allGone;
+}
+
+std::vector<SaveFolder::SaveFile> SaveFolder::ListSaveFiles() const {
+    std::vector<SaveFile> files;
+    try {
+        if (!std::filesystem::exists(path))
+            Log::Info("Unable to find files in " + path + " becuase the folder does not exist.");
+        files = Scan();
+    } catch (const std::exception& failure) {
+        Log::Warning("Unable to get files from " + path + ": " + DescribeFailure(failure));
+    }
+
+    const SaveFile* lastUnparsed = nullptr;
+    for (const SaveFile& file : files) {
+        if (file.parsedVersion)
+            continue;
+        Log::Warning("Unable to parse fileVersion of " + file.name + ": it is not a number");
+        lastUnparsed = &file;
+    }
+    if (lastUnparsed)
+        Log::Error("Unable to parse fileVersion of " + lastUnparsed->name);
+    return files;
+}
+
+std::vector<SaveFolder::SaveFile> SaveFolder::Scan() const {
+    std::vector<SaveFile> files;
+    for (const std::string& name : Files::List(path))
+        if (name.starts_with(DataFilename))
+            files.push_back(
+                {name, name == DataFilename ? 0 : Strings::TryParseInt64(name.substr(DataFilename.size()))});
+
+    // Among files of one version ("Data5", "Data05") the one that a save writes counts as the newest.
+    const auto rank = [](const SaveFile& file) {
+        return std::pair(file.Version(), file.name == FileName(file.Version()));
+    };
+    std::stable_sort(files.begin(), files.end(), [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+    return files;
+}
+
+std::string SaveFolder::PathOf(const SaveFile& file) const {
+    return path + "/" + file.name;
+}
+
+bool SaveFolder::Delete(const SaveFile& file) const {
+    try {
+        Files::Delete(PathOf(file));
+        return true;
+    } catch (const std::exception& failure) {
+        Log::Warning("Unable to delete dictionary at " + PathOf(file) + ": " + failure.what());
+        return false;
+    }
+}
+
+std::string DescribeFailure(const std::exception& failure) {
+    try {
+        std::rethrow_if_nested(failure);
+    } catch (const std::exception& cause) {
+        return std::string(failure.what()) + " ---> " + DescribeFailure(cause);
+    }
+    return failure.what();
+}
+
+} // namespace KestrelEngine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/storage/StoredValue.h"
+
+namespace KestrelEngine {
+
+/// The numbered save files of one tree: "Data1", "Data2", ...
+class SaveFolder {
+public:
+    static constexpr std::string_view DataFilename = "Data";
+    static constexpr std::size_t OldVersionCount = 14;
+
+    /// Below the data directory.
+    explicit SaveFolder(std::string relativePath);
+
+    /// The root in the newest file that can be read; an empty one when there is none.
+    StoredDictionary Load() const;
+    /// Replaces the version's file, whole or not at all. Throws when it fails.
+    void Write(const StoredDictionary& root, std::int64_t version) const;
+
+    /// Of any file, readable or not; 0 when there is none.
+    std::int64_t HighestVersion() const;
+    std::string RelativeFileName(std::int64_t version) const;
+
+    void DeleteOldVersions() const;
+    /// False when a file is left. Such a file is at least emptied, if it can be.
+    bool DeleteAll() const;
+
+private:
+    struct SaveFile {
+        std::string name;
+        std::optional<std::int64_t> parsedVersion;
+
+        std::int64_t Version() const { return parsedVersion.value_or(0); }
+    };
+
+    /// Oldest first. `ListSaveFiles` also logs what is amiss; `Scan` throws when the folder cannot be read.
+    std::vector<SaveFile> ListSaveFiles() const;
+    std::vector<SaveFile> Scan() const;
+    std::string PathOf(const SaveFile& file) const;
+    bool Delete(const SaveFile& file) const;
+
+    std::string relativePath;
+    std::string path;
+};
+
+/// The message, followed by those of the failures nested in it.
+std::string DescribeFailure(const std::exception& failure);
+
+} // namespace KestrelEngine

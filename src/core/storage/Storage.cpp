@@ -1,0 +1,236 @@
+#include "core/storage/Storage.h"
+
+#include "core/storage/SaveFolder.h"
+#include "engine/base/Encoding.h"
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
+#include "engine/base/Process.h"
+#include "engine/base/Regex.h"
+#include "engine/base/Strings.h"
+
+#include <cerrno>
+#include <limits>
+#include <system_error>
+
+namespace KestrelEngine {
+namespace {
+
+constexpr std::size_t LifecycleCount = std::size_t(StorageLifecycle::Purchases) + 1;
+
+struct Trees {
+    std::array<std::unique_ptr<Storage>, LifecycleCount> cache;
+    std::string currentPlayer = "Player";
+    bool shouldShowDiskFullWarning = false;
+    Event<> newGameEvent;
+};
+
+std::unique_ptr<Storage>& Cached(StorageLifecycle lifecycle) {
+    return Process::State<Trees>().cache.at(std::size_t(lifecycle));
+}
+
+/// One folder of its own for every name: never a way out of the root folder, nor anything else that lies in it.
+std::string EscapePlayerName(const std::string& player) {
+    if (player.empty())
+        return "%";
+    const std::string escaped = Encoding::PercentEncode(player);
+    const bool reserved = escaped.starts_with('.') || escaped == Storage::PurchasesFolder ||
+                          escaped.starts_with(SaveFolder::DataFilename) || escaped.starts_with("tmp_");
+    return reserved ? Format("%{0:X2}{1}", int(escaped.front()), escaped.substr(1)) : escaped;
+}
+
+std::string FolderOf(StorageLifecycle lifecycle) {
+    const std::string root = Storage::RootFolder;
+    switch (lifecycle) {
+    case StorageLifecycle::Player:
+        return root + "/" + EscapePlayerName(Storage::CurrentPlayer());
+    case StorageLifecycle::Game:
+        return FolderOf(StorageLifecycle::Player) + "/" + Storage::GameFolder;
+    case StorageLifecycle::Purchases:
+        return root + "/" + Storage::PurchasesFolder;
+    default:
+        return root;
+    }
+}
+
+bool ExceptionMeansFullDisk(const std::exception& failure) {
+    if (const auto* system = dynamic_cast<const std::system_error*>(&failure))
+        if (system->code().value() == ENOSPC || system->code().value() == EDQUOT)
+            return true;
+    return Strings::Contains(Strings::ToLower(DescribeFailure(failure)), "disk full");
+}
+
+} // namespace
+
+Storage& Storage::Get(StorageLifecycle lifecycle) {
+    std::unique_ptr<Storage>& cached = Cached(lifecycle);
+    if (!cached) {
+        // Cached first: whoever hears the log lines of the load may ask for this very tree.
+        cached = std::make_unique<Storage>(lifecycle);
+        cached->Load();
+    }
+    return *cached;
+}
+
+Storage* Storage::TryGet(StorageLifecycle lifecycle) {
+    return std::size_t(lifecycle) < LifecycleCount ? &Get(lifecycle) : nullptr;
+}
+
+void Storage::SaveAll(bool) {
+    std::vector<Ref<Storage>> loaded;
+    for (const std::unique_ptr<Storage>& storage : Process::State<Trees>().cache)
+        loaded.emplace_back(storage.get());
+    Save(loaded);
+}
+
+void Storage::SaveLifecycle(StorageLifecycle lifecycle, bool) {
+    Save({TryGet(lifecycle)});
+}
+
+void Storage::Save(const std::vector<Ref<Storage>>& storages) {
+    for (const Ref<Storage>& storage : storages)
+        if (storage && storage->folder)
+            storage->OnSync();
+    for (const Ref<Storage>& storage : storages)
+        if (storage && storage->folder)
+            storage->Write();
+}
+
+void Storage::NewGame() {
+    const bool deleted = Get(StorageLifecycle::Game).Delete();
+    Cached(StorageLifecycle::Game).reset();
+    if (!deleted) {
+        // What is left must not come back: start without reading it, and put a newer file on top of it at once.
+        Cached(StorageLifecycle::Game) = std::make_unique<Storage>(StorageLifecycle::Game);
+        SaveLifecycle(StorageLifecycle::Game);
+    }
+    NewGameEvent()();
+}
+
+Event<>& Storage::NewGameEvent() {
+    return Process::State<Trees>().newGameEvent;
+}
+
+void Storage::NewSession() {
+    Cached(StorageLifecycle::Session).reset();
+}
+
+const std::string& Storage::CurrentPlayer() {
+    return Process::State<Trees>().currentPlayer;
+}
+
+void Storage::ChangePlayer(const std::string& player, bool deleteOld) {
+    if (deleteOld)
+        Get(StorageLifecycle::Player).Delete();
+    Cached(StorageLifecycle::Player).reset();
+    Process::State<Trees>().currentPlayer = player;
+}
+
+bool Storage::ShouldShowDiskFullWarning() {
+    return Process::State<Trees>().shouldShowDiskFullWarning;
+}
+
+void Storage::SetShouldShowDiskFullWarning(bool show) {
+    Process::State<Trees>().shouldShowDiskFullWarning = show;
+}
+
+bool Storage::VantorVersionIsAtLeast(const std::string& version, int major, int minor, int revision, int patch) {
+    const auto groups = Regex(R"(^([0-9]+)\.([0-9]+)\.([0-9]+)(?:(.)([0-9]+))?$)").Match(version);
+    if (!groups)
+        return true;
+    const auto number = [&](std::size_t group) {
+        const std::string& digits = groups->at(group);
+        return digits.empty() ? 0 : Strings::TryParseInt(digits).value_or(std::numeric_limits<int>::max());
+    };
+    return std::array{number(1), number(2), number(3), number(5)} >= std::array{major, minor, revision, patch};
+}
+
+Storage::Storage(StorageLifecycle lifecycle) : lifecycle(lifecycle) {
+    if (lifecycle != StorageLifecycle::Session)
+        folder = std::make_unique<SaveFolder>(FolderOf(lifecycle));
+}
+
+Storage::~Storage() = default;
+
+StoredDictionary Storage::Root() {
+    OnSync();
+    return root;
+}
+
+StoredDictionary Storage::GetDictionary(const std::string& key) {
+    if (key.empty())
+        return {};
+    if (const std::optional<StoredDictionary> existing = Root().Get(key).TryAs<StoredDictionary>())
+        return *existing;
+    const StoredDictionary added;
+    root.Add(key, added);
+    return added;
+}
+
+DateTime Storage::CreationTimestamp() const {
+    return Timestamp(CreationTimestampKey);
+}
+
+void Storage::SetCreationTimestamp(DateTime time) {
+    root.Set(CreationTimestampKey, time.Ticks());
+}
+
+DateTime Storage::UpdateTimestamp() const {
+    return Timestamp(UpdateTimestampKey);
+}
+
+void Storage::SetUpdateTimestamp(DateTime time) {
+    root.Set(UpdateTimestampKey, time.Ticks());
+}
+
+std::int64_t Storage::Version() const {
+    return root.Get<std::int64_t>(VersionKey, 0);
+}
+
+void Storage::SetVersion(std::int64_t version) {
+    root.Set(VersionKey, version);
+}
+
+DateTime Storage::Timestamp(const std::string& key) const {
+    const auto ticks = root.Get<std::int64_t>(key, 0);
+    return ticks >= 0 && ticks <= DateTime::MaxTicks ? DateTime(ticks) : DateTime::MinValue();
+}
+
+void Storage::Load() {
+    if (!folder)
+        return;
+    // Into the root that is there, in case it was handed out meanwhile.
+    for (const auto& [key, value] : folder->Load())
+        root.Set(key, value);
+}
+
+void Storage::ChooseVersion() {
+    const DateTime now = DateTime::UtcNow();
+    const std::int64_t highestOnDisk = folder->HighestVersion();
+    const bool dayHasPassed = std::abs((now - CreationTimestamp()).Ticks()) >= TimestampGranularity;
+    // A higher file is one that the load had to skip. This save must be the next one loaded, so it goes above it.
+    if (dayHasPassed || Version() < highestOnDisk) {
+        const std::int64_t highest = std::max(Version(), highestOnDisk);
+        SetVersion(highest < std::numeric_limits<std::int64_t>::max() ? highest + 1 : highest);
+        SetCreationTimestamp(now);
+    }
+    SetUpdateTimestamp(now);
+}
+
+void Storage::Write() {
+    try {
+        ChooseVersion();
+        folder->Write(root, Version());
+        folder->DeleteOldVersions();
+    } catch (const std::exception& failure) {
+        if (ExceptionMeansFullDisk(failure))
+            SetShouldShowDiskFullWarning(true);
+        Log::Error("Unable to save dictionary to " + folder->RelativeFileName(Version()) + ": " +
+                   DescribeFailure(failure));
+    }
+}
+
+bool Storage::Delete() {
+    return !folder || folder->DeleteAll();
+}
+
+} // namespace KestrelEngine
