@@ -18,9 +18,9 @@ enum class Rounding { HalfToEven, HalfAwayFromZero, TowardZero, Floor, Ceiling }
 
 /// A base-10 number: a sign, a 96-bit magnitude and a scale (digits after the point) from 0 to 28.
 ///
-/// The scale is kept, and shows in the text: a sum has the larger scale, a product the sum of the scales, and an
-/// exact quotient the difference of the scales or as many more digits as it needs. Digits that do not fit are rounded
-/// half to even. Too large a result throws `std::overflow_error`, a division by zero `std::domain_error`.
+/// The scale is kept, and shows in the text: a sum has the larger scale and a product the sum of the scales, while a
+/// quotient has no trailing zeros and at most 28 significant digits. Digits that do not fit are rounded half to even.
+/// Too large a result throws `std::overflow_error`, a division by zero `std::domain_error`.
 class Decimal {
 public:
     static constexpr int MaxScale = 28;
@@ -72,6 +72,7 @@ public:
     Decimal Truncate() const { return Round(0, Rounding::TowardZero); }
     constexpr Decimal Abs() const { return {GetMagnitude(), scale, false}; }
 
+    constexpr Magnitude GetMagnitude() const { return Magnitude(high) << 64 | low; }
     constexpr int Scale() const { return scale; }
     constexpr bool IsZero() const { return GetMagnitude() == 0; }
     /// -1, 0 or 1.
@@ -94,8 +95,6 @@ public:
     friend bool operator==(Decimal a, Decimal b) { return (a <=> b) == 0; }
 
 private:
-    constexpr Magnitude GetMagnitude() const { return Magnitude(high) << 64 | low; }
-
     std::uint64_t low = 0;
     std::uint32_t high = 0;
     std::uint8_t scale = 0;

@@ -15,7 +15,7 @@ namespace Vantor {
 ///
 /// Only https is spoken, with certificate and host name verified; plain http goes to loopback addresses alone. An
 /// address without a host (an unset server) opens no socket and fails with `NoConnection`. Only GETs without headers
-/// follow redirects, to https or within loopback.
+/// follow redirects, and only to https.
 class WebRequest : public Yieldable {
 public:
     using Headers = OrderedMap<std::string, std::string>;
@@ -57,7 +57,7 @@ public:
     /// carry a token.
     const std::string& Error() const { return error; }
 
-    /// 0 without an answer.
+    /// 0 without a whole answer.
     int Status() const { return status; }
     /// The body as valid UTF-8 without a byte order mark.
     std::string Text() const;
