@@ -1,6 +1,10 @@
 #include "support/EngineTest.h"
 
+#include "engine/base/Browser.h"
+#include "engine/base/Directories.h"
 #include "engine/base/Process.h"
+#include "engine/base/Random.h"
+#include "engine/net/WebRequest.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Stage.h"
 
@@ -37,6 +41,12 @@ EngineTest::~EngineTest() {
 
 void EngineTest::StartProcess() {
     Clock::Install(clock);
+    Random::Seed(1);
+    Directories::Install({.data = folder.Path() / "data",
+                          .cache = folder.Path() / "cache",
+                          .config = folder.Path() / "config",
+                          .assets = HARBORVIEW_SOURCE_DIR "/assets"});
+    Browser::InstallOpener([this](const std::string& address) { openedAddresses.push_back(address); });
     Log::MessageReceived().Add([this](LogType type, const std::string& text) { lines.push_back({type, text}); });
     Stage::Current().RunFrame();
 }
@@ -49,6 +59,9 @@ void EngineTest::RestartProcess() {
 
 void EngineTest::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
+        WebRequest::Poll();
+        if (awaitsRequests)
+            FinishRequests();
         clock->Advance(FrameSeconds);
         Stage::Current().RunFrame();
     }
@@ -56,6 +69,11 @@ void EngineTest::RunFrames(int count) {
 
 void EngineTest::RunSeconds(double seconds) {
     RunFrames(int(std::lround(seconds / FrameSeconds)));
+}
+
+void EngineTest::FinishRequests() {
+    while (WebRequest::HasPending())
+        WebRequest::Poll(FrameSeconds);
 }
 
 int EngineTest::TakeLogged(const std::string& text) {

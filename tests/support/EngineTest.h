@@ -25,7 +25,8 @@ private:
 };
 
 /// A fresh engine on a virtual clock with an empty scene. An error or exception in the log fails the test unless the
-/// test claims it with `TakeLogged`.
+/// test claims it with `TakeLogged`. It has the real assets, a fixed seed, and "data", "cache" and "config" in
+/// `folder`.
 class EngineTest : public ::testing::Test {
 protected:
     static constexpr double FrameSeconds = 1.0 / 60;
@@ -35,6 +36,8 @@ protected:
 
     void RunFrames(int count = 1);
     void RunSeconds(double seconds);
+    /// Waits, without running a frame, until no web request is pending.
+    void FinishRequests();
 
     /// Quits normally and starts an empty engine again, on the same clock and folder.
     void RestartProcess();
@@ -42,6 +45,10 @@ protected:
     /// Removes the log lines that contain `text` and says how many there were.
     int TakeLogged(const std::string& text);
 
+    /// Each frame begins with `FinishRequests`. Turn it off to play on while a server hangs.
+    bool awaitsRequests = true;
+    /// What the game asked the browser to show.
+    std::vector<std::string> openedAddresses;
     TemporaryFolder folder;
     std::shared_ptr<Vantor::VirtualClock> clock = std::make_shared<Vantor::VirtualClock>();
 

@@ -11,7 +11,7 @@ namespace Testing {
 /// A real HTTP server on a free port of 127.0.0.1 that records what it is asked. Paths without a reply get a 404.
 ///
 ///     server.On("/installs", {.body = R"({"id": 7})"});
-///     Settings::Override("servers.accounts", server.Url());
+///     Settings::Override("accountUrl", server.Url());
 class LoopbackServer {
 public:
     enum class Security { Plain, UntrustedTls };

@@ -125,9 +125,9 @@ DateTime::DateTime(std::int64_t ticks) : ticks(ticks) {
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond)
-    : DateTime(Fields{year, month, day, hour, minute, second, millisecond * TimeSpan::TicksPerMillisecond}
-                   .Ticks()
-                   .value_or(-1)) {}
+    : DateTime(
+          Fields{year, month, day, hour, minute, second, millisecond * TimeSpan::TicksPerMillisecond}.Ticks().value_or(
+              -1)) {}
 
 DateTime DateTime::UtcNow() {
     return DateTime().AddTicks(Clock::Current().UtcTicks());

@@ -25,7 +25,8 @@ void LogFile::Open() {
 }
 
 void LogFile::Write(LogType type, const std::string& message) {
-    std::string line = Format("{0:yyyy-MM-dd HH:mm:ss.fff} {1}: {2}", DateTime::UtcNow(), TypeNames[int(type)], message);
+    std::string line =
+        Format("{0:yyyy-MM-dd HH:mm:ss.fff} {1}: {2}", DateTime::UtcNow(), TypeNames[int(type)], message);
     line.resize(std::min(line.size(), maxBytes - 1));
     line += '\n';
     if (file && size + line.size() > maxBytes) {

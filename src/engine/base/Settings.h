@@ -3,7 +3,7 @@
 #include "engine/base/Json.h"
 
 /// Deployment settings: assets/settings.json, overridden key by key by settings.json in the config directory.
-/// A path is a key, or keys of nested objects joined by dots: "servers.accounts". A missing one gives the fallback.
+/// A path is a key, or keys of nested objects joined by dots: "window.width". A missing one gives the fallback.
 namespace Vantor::Settings {
 
 /// Reads both files, which otherwise happens at first use. Throws `StartupError` for a missing asset, malformed JSON,

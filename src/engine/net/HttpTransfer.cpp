@@ -17,12 +17,9 @@ constexpr int FirstErrorStatus = 400;
 constexpr const char* StatusHeader = "STATUS";
 
 constexpr std::pair<Failure, const char*> FailureTexts[] = {
-    {Failure::NoConnection, "no connection"},
-    {Failure::Timeout, "timed out"},
-    {Failure::TooLarge, "answer too large"},
-    {Failure::Certificate, "untrusted certificate"},
-    {Failure::RefusedAddress, "address not allowed"},
-    {Failure::Aborted, "aborted"},
+    {Failure::NoConnection, "no connection"},         {Failure::Timeout, "timed out"},
+    {Failure::TooLarge, "answer too large"},          {Failure::Certificate, "untrusted certificate"},
+    {Failure::RefusedAddress, "address not allowed"}, {Failure::Aborted, "aborted"},
 };
 
 std::string FailureText(Failure failure) {
@@ -137,10 +134,12 @@ Failure HttpTransfer::SetAddress() {
     // libcurl would take the first path segment of "https:///installs" for the host.
     if (!Regex("^[A-Za-z][A-Za-z0-9+.-]*://[^/:?#]").IsMatch(request.url))
         return Failure::NoConnection;
-    if (HasLineBreakOrNul(request.url) || curl_url_set(address.get(), CURLUPART_URL, request.url.c_str(), 0) != CURLUE_OK)
+    if (HasLineBreakOrNul(request.url) ||
+        curl_url_set(address.get(), CURLUPART_URL, request.url.c_str(), 0) != CURLUE_OK)
         return Failure::RefusedAddress;
     const std::string scheme = AddressPart(address.get(), CURLUPART_SCHEME);
-    const bool allowed = scheme == "https" || (scheme == "http" && IsLoopback(AddressPart(address.get(), CURLUPART_HOST)));
+    const bool allowed =
+        scheme == "https" || (scheme == "http" && IsLoopback(AddressPart(address.get(), CURLUPART_HOST)));
     return allowed ? Failure::None : Failure::RefusedAddress;
 }
 
@@ -210,7 +209,8 @@ std::size_t HttpTransfer::OnHeader(char* data, std::size_t, std::size_t size, vo
     WebRequest::Headers& headers = self.request.responseHeaders;
     if (line.starts_with("HTTP/"))
         headers = {{StatusHeader, line}};
-    else if (const std::string name = Strings::ToUpper(line.substr(0, colon)); colon != line.npos && name != StatusHeader)
+    else if (const std::string name = Strings::ToUpper(line.substr(0, colon));
+             colon != line.npos && name != StatusHeader)
         headers.Set(name, Strings::Trim(line.substr(colon + 1)));
     return size;
 }
