@@ -41,6 +41,8 @@ protected:
 
     /// Quits normally and starts an empty engine again, on the same clock and folder.
     void RestartProcess();
+    /// Sets up an empty engine after `Process::Reset`.
+    void StartProcess();
 
     /// Removes the log lines that contain `text` and says how many there were.
     int TakeLogged(const std::string& text);
@@ -57,8 +59,6 @@ private:
         Vantor::LogType type;
         std::string text;
     };
-
-    void StartProcess();
 
     std::vector<Line> lines;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/base/StartupError.h"
 
 #include <exception>
 #include <string>
@@ -21,12 +22,14 @@ void Exception(const std::exception& exception);
 
 Event<LogType, const std::string&>& MessageReceived();
 
-/// Runs `work`; an exception that leaves it is logged, and false returned.
+/// Runs `work`; an exception that leaves it is logged, and false returned. Only a `StartupError` passes, to the host.
 template <class Work>
 bool Guarded(Work&& work) {
     try {
         work();
         return true;
+    } catch (const StartupError&) {
+        throw;
     } catch (const std::exception& exception) {
         Exception(exception);
         return false;

@@ -1,5 +1,7 @@
 #include "engine/render/Image.h"
 
+#include "engine/base/StartupError.h"
+
 #include <SDL_image.h>
 #include <array>
 #include <cstring>
@@ -105,7 +107,7 @@ Image::Image(int width, int height, Pixel fill)
 Image Image::Load(const std::filesystem::path& file) {
     std::optional<Image> image = Take(IMG_Load(file.c_str()));
     if (!image)
-        throw std::runtime_error("Cannot read the picture " + file.string());
+        throw StartupError("Cannot read the picture " + file.string());
     return std::move(*image);
 }
 
@@ -114,7 +116,7 @@ PixelRect Image::Measure(const std::filesystem::path& file) {
     std::ifstream(file, std::ios::binary).read(header.data(), PngHeaderSize);
     const std::optional<PixelRect> size = PngSize(header);
     if (!size)
-        throw std::runtime_error("Cannot read the picture " + file.string());
+        throw StartupError("Cannot read the picture " + file.string());
     return *size;
 }
 

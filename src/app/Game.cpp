@@ -1,0 +1,15 @@
+#include "app/Game.h"
+
+#include "core/Namespaces.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
+
+namespace MTR {
+
+void StartGame() {
+    Scenes::Register("Splash", {[] { SceneObject::Create("Camera").AddComponent<Camera>(); }});
+    Scenes::Load("Splash");
+}
+
+} // namespace MTR

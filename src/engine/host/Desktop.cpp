@@ -1,0 +1,85 @@
+#include "engine/host/Desktop.h"
+
+#include "engine/base/Process.h"
+#include "engine/host/GameRun.h"
+#include "engine/host/Speakers.h"
+#include "engine/host/Window.h"
+#include "engine/net/WebRequest.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Stage.h"
+
+#include <chrono>
+#include <csignal>
+#include <optional>
+#include <thread>
+
+namespace Vantor {
+namespace {
+
+constexpr int FastestFrameRate = 240;
+constexpr int PausedWaitMilliseconds = 100;
+
+// A signal handler can reach nothing but a global.
+volatile std::sig_atomic_t quitSignalled = 0;
+
+void CatchSignals() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, [](int) { quitSignalled = 1; });
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+class FramePacer {
+public:
+    void WaitForNextFrame() {
+        const int target = Application::TargetFrameRate();
+        const auto period =
+            std::chrono::nanoseconds(std::chrono::seconds(1)) / (target > 0 ? target : FastestFrameRate);
+        // One slow frame is made up for; a stall is not.
+        due = std::max(due + period, std::chrono::steady_clock::now() - period);
+        std::this_thread::sleep_until(due);
+    }
+
+private:
+    std::chrono::steady_clock::time_point due = std::chrono::steady_clock::now();
+};
+
+void RunFrames(Window& window) {
+    Speakers speakers;
+    FramePacer pacer;
+    while (!quitSignalled && !Application::IsQuitRequested()) {
+        window.HandleEvents(Application::IsPaused() ? PausedWaitMilliseconds : 0);
+        Application::SetPaused(window.IsMinimised());
+        speakers.SetPaused(Application::IsPaused());
+        WebRequest::Poll();
+        if (Application::IsPaused())
+            continue;
+        Stage::Current().RunFrame();
+        window.Show(Rendering::Current().Compose());
+        pacer.WaitForNextFrame();
+    }
+}
+
+} // namespace
+
+int RunOnDesktop(const DesktopGame& game) {
+    CatchSignals();
+    int status = EXIT_SUCCESS;
+    std::optional<Window> window;
+    try {
+        const GameRun run;
+        window.emplace(game.title, game.icon);
+        game.start();
+        RunFrames(*window);
+        Application::Shutdown();
+    } catch (const std::exception& failure) {
+        // Without the quit moment, so that nothing half set up is saved.
+        std::fprintf(stderr, "%s: %s\n", game.title.c_str(), failure.what());
+        status = EXIT_FAILURE;
+    }
+    // The textures must go before the window that holds them.
+    Process::Reset();
+    return status;
+}
+
+} // namespace Vantor

@@ -1,0 +1,20 @@
+#include "engine/host/GameRun.h"
+
+#include "engine/base/Directories.h"
+#include "engine/base/Settings.h"
+#include "engine/render/Atlases.h"
+
+namespace Vantor {
+namespace {
+
+const std::string& DataDirectoryOfSoundInstall() {
+    Settings::Load();
+    Atlases::Load();
+    return Directories::Current().data;
+}
+
+} // namespace
+
+GameRun::GameRun() : lock(DataDirectoryOfSoundInstall()), logFile(Directories::Current().data + "/log.txt") {}
+
+} // namespace Vantor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/Clock.h"
+#include "engine/host/GameRun.h"
+
+#include <functional>
+
+namespace Vantor {
+
+/// Runs the game without a window or sound, on a clock that moves only with its frames. Nothing is drawn unless
+/// somebody calls `TakeScreenshot`.
+class HeadlessHost {
+public:
+    static constexpr double FrameSeconds = 1.0 / 60;
+
+    /// Installs the clock and calls `startGame`. Throws `StartupError`.
+    HeadlessHost(std::shared_ptr<VirtualClock> clock, const std::function<void()>& startGame);
+
+    /// Lets that much time pass, and runs a frame unless the game is paused or has quit.
+    void Step(double seconds = FrameSeconds);
+    /// A normal quit. Without it the run ends as if the process had been killed.
+    void Quit();
+    bool HasQuit() const { return hasQuit; }
+
+    /// A frame first waits, in real time, for all pending requests, so that a run repeats exactly.
+    bool waitsForRequests = true;
+
+private:
+    std::shared_ptr<VirtualClock> clock;
+    GameRun run;
+    bool hasQuit = false;
+};
+
+} // namespace Vantor
