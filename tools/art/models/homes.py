@@ -261,7 +261,7 @@ def stilt_house(m):
 @home("brownstone", 2, 1)
 def brownstone(m):
     m.lot("paving")
-    for x, wall, door in ((-0.43, "#b5653f", "green"), (0.41, "#d98a56", "navy")):
+    for x, wall, door in ((-0.43, "#c46a48", "green"), (0.41, "#e39a5e", "navy")):
         house = m.walls(x, 0.15, 0.83, 0.56, 0.98, wall).bricks().band(0.34, "cream")
         house.windows(sides=["right"], pitch=0.26, frame="cream")
         house.mansard("teal-" if x < 0 else "slate", 0.2)
@@ -378,17 +378,17 @@ def mansion(m):
     m.cylinder(0, -0.55, 0, 0.56, 0.009, "sand", sides=36)
     m.patch(0, -1.2, 0.44, 0.52, "sand")
     house = m.walls(0, 0.78, 1.8, 0.86, 0.74, "cream", 2, trim="white").windows(8, h=0.21, door="navy")
-    house.mansard("navy+", 0.28)
+    house.mansard("#4668b8", 0.28)
     with house.face():
-        m.portico(0, 0.7, 0.66, "navy+", depth=0.26, back=0.15)
+        m.portico(0, 0.7, 0.66, "#4668b8", depth=0.26, back=0.15)
     m.cylinder(0, 0.8, 1.05, 0.23, 0.18, "white")
     for turn in range(-45, 136, 45):
         with m.at(0, 0.8, 1.12, turn), m.at(y=-0.228):
             m.window(0, 0, 0.07, 0.08, sill=False, bars=(1, 1))
-    m.dome(0, 0.8, 1.24, 0.23, "navy+", 1.1, "gold")
+    m.dome(0, 0.8, 1.24, 0.23, "#4668b8", 1.1, "gold")
     for side in (-1, 1):
         wing = m.walls(side * 1.02, 0.6, 0.6, 1.3, 0.8, "rose", 2, trim="white").windows(2, h=0.22, shape="arch")
-        wing.mansard("navy+", 0.32)
+        wing.mansard("#4668b8", 0.32)
         with wing.face():
             m.balcony(0, 0.42, 0.5)
         m.chimney(side * 1.02, 0.9, 1.12, 0.18, "cream")
