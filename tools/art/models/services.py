@@ -46,7 +46,7 @@ def ambulance(m, x, y, turn):
 
 def fire_engine(m, x, y, turn):
     with m.at(x, y, turn=turn):
-        van(m, glossy("red"), 0.52, 0.115)
+        van(m, "red", 0.52, 0.115)
         for locker in (-0.18, -0.06, 0.06):
             m.box(locker, 0, 0.075, 0.095, 0.176, 0.055, "steel")
         with m.at(-0.24, 0, 0.16, roll=-10):

@@ -27,8 +27,13 @@ def girders(m, xs, ys, z, laid):
             m.box(x, y, z - LIFT, 0.036, 0.036, LIFT + (0 if laid else 0.04), "terracotta")
     for y in ys:
         m.beam((xs[0], y, z), (xs[-1], y, z), 0.032, "terracotta")
-    if laid:
-        m.paving(xs.mean(), ys.mean(), np.ptp(xs), np.ptp(ys), "stone+", 0.21, z + 0.016)
+    for row, (near, far) in enumerate(zip(ys, ys[1:])) if laid else ():
+        for column, (left, right) in enumerate(zip(xs, xs[1:])):
+            # The slab has not reached the nearest corner yet.
+            gap = row + len(xs) - 2 - column - (len(xs) + len(ys)) // 4
+            if gap >= 0 or column == 0:
+                m.box((left + right) / 2, (near + far) / 2, z, right - left - 0.03, far - near - 0.03, 0.022,
+                      "straw" if gap == 0 else "concrete+")
 
 
 def shell(m, x, y, w, d, floors):
@@ -40,8 +45,8 @@ def shell(m, x, y, w, d, floors):
         across, deep = (max(2, round(len(axis) * (1 - floor * 0.2))) for axis in (xs, ys))
         girders(m, xs[:across], ys[-deep:], (floor + 1) * LIFT, laid=floor < floors - 1)
         if floor and deep < len(ys) - floor + 1 and across > 2:
-            (timber, pipes)[floor % 2](m, xs[1], ys[-deep] - BAY / 2, floor * LIFT + 0.022)
-            builder(m, xs[across - 1], ys[-deep] - BAY / 2, floor * LIFT + 0.022)
+            (timber, pipes)[floor % 2](m, xs[1] - 0.08, ys[-deep] - BAY / 2, floor * LIFT + 0.022)
+            builder(m, xs[0] + 0.12, ys[-deep] - BAY / 2, floor * LIFT + 0.022)
     for turn, length, out in ((0, w, d / 2), (90, d, w / 2)):
         with m.at(x, y, 0.03, turn):
             for course in range(6):
