@@ -1,0 +1,191 @@
+#include "engine/render/Animation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CellOverlay.h"
+#include "engine/render/Collider2D.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneObject.h"
+#include "support/EngineTest.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace Vantor {
+namespace {
+
+constexpr Pixel Black = 0xff000000, White = 0xffffffff, Red = 0xffff0000, Green = 0xff00ff00, Blue = 0xff0000ff;
+
+/// A screen of 100 x 100 pixels that shows the world from (0, 0) to (100, 100).
+class RenderTest : public Testing::EngineTest {
+protected:
+    RenderTest() {
+        Screen::SetSize(100, 100);
+        SceneObject& object = SceneObject::Create("Camera");
+        object.SetPosition({50, 50});
+        camera = object.AddComponent<Camera>();
+        camera->orthographicSize = 50;
+    }
+
+    static Sprite Square(Pixel color) { return Sprite::FromTexture(Texture::FromImage(Image(20, 20, color))); }
+
+    static SpriteRenderer& Place(Sprite sprite, Vector3 position) {
+        SceneObject& object = SceneObject::Create("Sprite");
+        object.SetPosition(position);
+        return object.AddComponent<SpriteRenderer>(std::move(sprite));
+    }
+
+    static Pixel Seen(int x, int y) { return TakeScreenshot().At(x, Screen::Height() - 1 - y); }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(RenderTest, NearerSpritesCoverFartherOnesAndTiesKeepTheOrderOfCreation) {
+    SpriteRenderer& nearest = Place(Square(Red), {50, 50, -2});
+    SpriteRenderer& first = Place(Square(Green), {50, 50, -1});
+    Place(Square(Blue), {50, 50, -1});
+    Place(Square(White), {50, 50, 3});
+    EXPECT_EQ(Seen(50, 50), Red);
+
+    nearest.SetEnabled(false);
+    first.SetEnabled(false);
+    first.SetEnabled(true);
+    EXPECT_EQ(Seen(50, 50), Blue);
+}
+
+TEST_F(RenderTest, SpritesAreMirroredAboutTheirPivotTintedAndGreyed) {
+    Image image(20, 20, White);
+    std::fill_n(image.pixels.begin(), 20 * 10, Red);
+    SpriteRenderer& renderer = Place(Sprite::FromTexture(Texture::FromImage(image), 1, {0, 0}), {50, 50});
+    EXPECT_EQ(Seen(55, 65), Red);
+    EXPECT_EQ(Seen(55, 55), White);
+
+    renderer.flipX = true;
+    renderer.color = Color::Hex(0x00ff00, 0.5f);
+    EXPECT_EQ(renderer.bounds().Area(), (Rect{30, 50, 20, 20}));
+    EXPECT_EQ(Seen(55, 55), Black);
+    EXPECT_NEAR(ToColor(Seen(45, 55)).g, 0.5, 0.01);
+
+    renderer.color = Color::White();
+    renderer.greyscale = true;
+    EXPECT_EQ(Seen(45, 65), 0xff4c4c4cu);
+
+    renderer.Object().SetLocalRotation(90);
+    EXPECT_EQ(Seen(45, 40), White);
+    EXPECT_EQ(Seen(45, 55), Black);
+}
+
+TEST_F(RenderTest, OnlyWhatIsVisibleIsDecodedAndOneTextureIsOneBatch) {
+    int decoded = 0;
+    const auto lazy = [&] {
+        return Sprite::FromTexture(Texture::Deferred(20, 20, [&] { return ++decoded, Image(20, 20, Red); }));
+    };
+    const Sprite shown = lazy();
+    for (const float x : {10, 50, 105, 111})
+        Place(shown, {x, 50});
+    Place(lazy(), {50, -11});
+
+    EXPECT_EQ(Rendering::Current().Compose().Quads().size(), 3u);
+    EXPECT_EQ(Rendering::Current().Compose().Batches().size(), 1u);
+    EXPECT_EQ(decoded, 0);
+    TakeScreenshot();
+    TakeScreenshot();
+    EXPECT_EQ(decoded, 1);
+}
+
+TEST_F(RenderTest, FineDetailAveragesOutAtFarZoom) {
+    Image stripes(64, 64, Black);
+    for (std::size_t i = 0; i < stripes.pixels.size(); i += 4)
+        stripes.pixels[i] = White;
+    const auto texture = Texture::FromImage(stripes);
+    texture->hasReducedCopies = true;
+    Place(Sprite::FromTexture(texture), {50, 50});
+    camera->orthographicSize = 200;
+    EXPECT_NEAR(ToColor(Seen(50, 50)).r, 0.25, 0.01);
+}
+
+TEST_F(RenderTest, SlicesKeepTheirBorderLeaveNoSeamAndAreClipped) {
+    Image frame(12, 12, Red);
+    for (int y = 4; y < 8; ++y)
+        std::fill_n(&frame.At(4, y), 4, Blue);
+    const Sprite sprite({"", Texture::FromImage(frame), {0, 0, 12, 12}, {}, 1, {4, 4, 4, 4}});
+    Rendering::Current().ScreenPass.Add([&](DrawList& list) {
+        list.PushClip({0, 0, 60, 100});
+        list.PushClip({0, 0, 100, 70});
+        list.AddSliced(sprite, {10.5f, 10.3f, 80, 80});
+    });
+
+    const Image shot = TakeScreenshot();
+    EXPECT_EQ(std::ranges::count_if(shot.pixels, [](Pixel pixel) { return pixel != Black; }), 50 * 60);
+    EXPECT_EQ(Seen(12, 50), Red);
+    EXPECT_EQ(Seen(16, 50), Blue);
+}
+
+TEST_F(RenderTest, TheOverlayShowsUploadedCellsOnTheirDiamonds) {
+    SceneObject& grid = SceneObject::Create("Grid");
+    grid.SetPosition({50, 100});
+    auto& overlay = grid.AddComponent<CellOverlay>();
+    overlay.cellSize = {40, 20};
+    overlay.colors = Texture::Blank(3, 3);
+    overlay.colors->SetPixel(2, 1, Color::Hex(0x00ff00));
+    EXPECT_EQ(Seen(70, 60), Black);
+
+    overlay.colors->Upload();
+    EXPECT_GT(ToColor(Seen(70, 60)).g, 0.5);
+    EXPECT_EQ(Seen(30, 60), Black);
+    EXPECT_EQ(Seen(86, 68), Black);
+}
+
+TEST_F(RenderTest, PicturesFromOutsideAreCheckedBeforeTheyAreDecoded) {
+    const auto encode = [&](const Image& image) {
+        image.SavePng(folder.Path() / "picture.png");
+        return (std::stringstream() << std::ifstream(folder.Path() / "picture.png").rdbuf()).str();
+    };
+    const std::string png = encode(Image(3, 2, 0x80123456));
+    EXPECT_EQ(Image::Decode(png).value().At(2, 1), 0x80123456u);
+
+    for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, 40),
+                                     encode(Image(Image::LargestSide + 1, 1)), std::string("\xff\xd8\xff")})
+        EXPECT_EQ(Texture::FromBytes(bytes), nullptr);
+}
+
+TEST_F(RenderTest, ThePointQueryFollowsShapeTransformAndActivation) {
+    SceneObject& object = SceneObject::Create("Mirrored");
+    object.SetPosition({100, 0});
+    object.SetLocalScale({-2, 1});
+    auto& triangle = object.AddComponent<PolygonCollider2D>(std::vector<Vector2>{{0, 0}, {10, 0}, {0, 10}});
+    auto& box = SceneObject::Create("Box").AddComponent<BoxCollider2D>(Rect{80, 0, 15, 10});
+
+    using Hits = std::vector<Collider2D*>;
+    EXPECT_EQ(Collider2D::OverlapPointAll({90, 2}), (Hits{&triangle, &box}));
+    EXPECT_EQ(Collider2D::OverlapPointAll({82, 8}), Hits{&box});
+    box.SetEnabled(false);
+    object.Destroy();
+    RunFrames();
+    EXPECT_EQ(Collider2D::OverlapPointAll({90, 2}), Hits{});
+}
+
+TEST_F(RenderTest, AClipPlaysItsFramesAndCurvesAndEndsOnce) {
+    AnimationClip clip;
+    clip.frames = {Square(Red), Square(Blue)};
+    clip.framesPerSecond = 2;
+    clip.x = AnimationCurve::EaseInOut(0, 0, 1, 32);
+    clip.y = AnimationCurve::Linear(0, 0, 1, 32);
+    SpriteRenderer& renderer = Place({}, {});
+    int ends = 0;
+    renderer.Object().AddComponent<Animation>(clip).Finished.Add([&] { ++ends; });
+
+    RunSeconds(0.25);
+    EXPECT_EQ(renderer.sprite, clip.frames[0]);
+    EXPECT_NEAR(renderer.Object().Position().x, 5, 0.01);
+    EXPECT_NEAR(renderer.Object().Position().y, 8, 0.01);
+    RunSeconds(2);
+    EXPECT_EQ(renderer.sprite, clip.frames[1]);
+    EXPECT_EQ(renderer.Object().Position(), Vector3(32, 32));
+    EXPECT_EQ(ends, 1);
+}
+
+} // namespace
+} // namespace Vantor
