@@ -72,13 +72,13 @@ TEST_F(DriverTest, ACommandThatCannotBeCarriedOutSaysWhy) {
     game->Host();
     popup->SetActive(true);
     const std::pair<std::string, std::string> cases[] = {
-        {"tap Button", "Popup"},       {"tap-cell 1 1", "covered by /GUI/Popup"},
-        {"tap ton", "no active"},      {"wait 1\nfly", "line 2"},
-        {"tap-cell 1", "2 numbers"},   {"date soon", "Not a date"},
-        {"type x", "No text field"},   {"pause\nkey Escape", "paused"},
+        {"tap Button", "Popup"},     {"tap-cell 1 1", "covered by /GUI/Popup"},
+        {"tap ton", "no active"},    {"wait 1\nfly", "line 2"},
+        {"tap-cell 1", "2 numbers"}, {"date soon", "Not a date"},
+        {"type x", "No text field"}, {"pause\nkey Escape", "paused"},
     };
-    for (const auto& [script, reason] : cases)
-        EXPECT_THAT([&, script = script] { Play(script); }, ThrowsMessage<Testing::DriveError>(HasSubstr(reason)));
+    for (const auto& refused : cases)
+        EXPECT_THAT([&] { Play(refused.first); }, ThrowsMessage<Testing::DriveError>(HasSubstr(refused.second)));
     EXPECT_EQ(clicks, 0);
 }
 
