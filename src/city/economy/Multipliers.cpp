@@ -1,0 +1,46 @@
+#include "city/economy/Multipliers.h"
+
+namespace MTR {
+namespace {
+
+struct Factor {
+    const char* key;
+    Decimal Multipliers::*value;
+};
+
+constexpr Factor Factors[] = {
+    {Multipliers::CommercialBuildingCostCashName, &Multipliers::CommercialBuildingCostCashMultiplier},
+    {Multipliers::CommercialBuildingCostGoldName, &Multipliers::CommercialBuildingCostGoldMultiplier},
+    {Multipliers::CommunityBuildingCostCashName, &Multipliers::CommunityBuildingCostCashMultiplier},
+    {Multipliers::CommunityBuildingCostGoldName, &Multipliers::CommunityBuildingCostGoldMultiplier},
+    {Multipliers::ResidentialBuildingCostCashName, &Multipliers::ResidentialBuildingCostCashMultiplier},
+    {Multipliers::ResidentialBuildingCostGoldName, &Multipliers::ResidentialBuildingCostGoldMultiplier},
+    {Multipliers::UpspeedCostCashName, &Multipliers::UpspeedCostCashMultiplier},
+    {Multipliers::UpspeedCostGoldName, &Multipliers::UpspeedCostGoldMultiplier},
+    {Multipliers::CommercialBuildingProfitName, &Multipliers::CommercialBuildingProfitMultiplier},
+};
+
+} // namespace
+
+Decimal Multipliers::ClampMultiplier(Decimal value) {
+    return value <= MinumumModifierValue ? MinumumModifierValue : value;
+}
+
+void Multipliers::SetStoredData(const StoredDictionary& values) {
+    for (const Factor& factor : Factors)
+        if (const auto stored = values.TryGet<Decimal>(factor.key))
+            this->*factor.value = ClampMultiplier(*stored);
+}
+
+void Multipliers::HandlePullResponse(const OrderedMap<std::string, std::string>& values) {
+    for (const Factor& factor : Factors)
+        if (const auto parsed = Decimal::TryParse(values.GetOr(factor.key, "")))
+            this->*factor.value = ClampMultiplier(*parsed);
+}
+
+void Multipliers::Store(StoredDictionary& values) const {
+    for (const Factor& factor : Factors)
+        values.Set(factor.key, this->*factor.value);
+}
+
+} // namespace MTR
