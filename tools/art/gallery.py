@@ -21,9 +21,9 @@ def main():
             sections[HEADINGS.get(entry["kind"], SPECIALS)][roster.shown_name(entry)] = sprite
         else:
             missing.append(entry["name"])
-    sections[SPECIALS].update({name: sprite for name, sprite in sprites.items() if name.startswith("site/")})
+    sections[SPECIALS].update({name.replace("site/", "Site "): sprite for name, sprite in sprites.items() if name.startswith("site/")})
     sheet.make({heading: found for heading, found in sections.items() if found},
-               atlas.ROOT / "docs" / "pictures" / "buildings.png", width=2800)
+               atlas.ROOT / "docs" / "pictures" / "buildings.png", width=3100, compact=True)
     if missing:
         raise SystemExit(f"no picture of {', '.join(missing)}")
 

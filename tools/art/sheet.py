@@ -23,23 +23,33 @@ def _font(size):
         return ImageFont.truetype("DejaVuSans-Bold.ttf", size)
 
 
-def _rows(sprites, zoom, width, font):
-    """Breaks sprites into rows of (label, image, width of its slot)."""
+def _wrap(items, width):
     rows, used = [[]], 0
-    for name, sprite in sprites.items():
-        label, image = name.rpartition("/")[2], sprite.image
-        image = image.resize((round(image.width * zoom), round(image.height * zoom)), Image.LANCZOS)
-        slot = max(image.width, round(font.getlength(label))) + GAP
-        if rows[-1] and used + slot > width:
+    for item in items:
+        if rows[-1] and used + item[2] > width:
             rows.append([])
             used = 0
-        rows[-1].append((label, image, slot))
-        used += slot
+        rows[-1].append(item)
+        used += item[2]
     return rows
 
 
-def make(sections, path, zoom=1.0, width=2000):
-    small, large = _font(14), _font(30)
+def _rows(sprites, zoom, width, font):
+    """Breaks sprites into rows of (label, image, width of its slot), about equally full."""
+    items = []
+    for name, sprite in sprites.items():
+        label, image = name.rpartition("/")[2], sprite.image
+        image = image.resize((round(image.width * zoom), round(image.height * zoom)), Image.LANCZOS)
+        items.append((label, image, max(image.width, round(font.getlength(label))) + GAP))
+    count = len(_wrap(items, width))
+    while width > GAP and len(_wrap(items, width - GAP)) == count:
+        width -= GAP
+    return _wrap(items, width)
+
+
+def make(sections, path, zoom=1.0, width=2000, compact=False):
+    """A `compact` sheet has 256 colours and about a third of the bytes."""
+    small, large = _font(16), _font(30)
     layout = {title: [(row, max(image.height for _, image, _ in row) + GAP)
                       for row in _rows(sprites, zoom, width - 2 * GAP, small)] for title, sprites in sections.items()}
     height = sum(bool(title) * HEADING_HEIGHT + sum(h + LABEL_HEIGHT for _, h in rows) for title, rows in layout.items())
@@ -51,13 +61,16 @@ def make(sections, path, zoom=1.0, width=2000):
             pen.text((2 * GAP, y - 12), title, INK, large, "ls")
             pen.line((2 * GAP, y, width - 2 * GAP, y), RULE, 3)
         for row, row_height in rows:
-            x, y = (width - sum(slot for *_, slot in row)) // 2, y + row_height
+            air = (width - sum(slot for *_, slot in row)) // (len(row) + 1)
+            x, y = air, y + row_height
             for label, image, slot in row:
                 page.paste(image, (x + (slot - image.width) // 2, y - image.height), image)
                 pen.text((x + slot // 2, y + 4), label, INK, small, "ma")
-                x += slot
+                x += slot + air
             y += LABEL_HEIGHT
     Path(path).parent.mkdir(parents=True, exist_ok=True)
+    if compact:
+        page = page.quantize(256, Image.LIBIMAGEQUANT)
     page.save(path, optimize=True)
 
 

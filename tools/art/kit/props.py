@@ -237,6 +237,13 @@ class Props(Architecture, Scenery):
         with self.at(*start, roll=90):
             self.lattice(0, 0, 0, size, size, length, colour, round(length / size / 1.3))
 
+    def pylon(self, x, y, h, colour="steel"):
+        self.lattice(x, y, 0, 0.24, 0.04, h, colour, 5, 0.018)
+        for z, reach in ((h * 0.72, 0.2), (h * 0.88, 0.15)):
+            self.beam((x - reach, y, z), (x + reach, y, z), 0.022, colour)
+            for side in (-1, 1):
+                self.cylinder(x + side * reach, y, z - 0.06, 0.013, 0.06, "teal", sides=8)
+
     def transformer(self, x, y, z=0.0):
         self.box(x, y, z, 0.17, 0.12, 0.12, "teal")
         self.box(x, y - 0.06, z + 0.04, 0.05, 0.008, 0.05, "yellow")

@@ -9,7 +9,7 @@ from kit import arc, arch, building, circle, glossy, glowing, rectangle, star
 from kit.mesh import inset
 from kit.scenery import BRIGHT
 
-from .fittings import crowd, ellipse, glass_band, lifebuoy, lounger, planter, ring
+from .fittings import ellipse, glass_band, lounger, planter, ring
 
 venue = partial(building, atlas="community")
 
@@ -82,7 +82,7 @@ def library(m):
         m.bush(side * 0.78, -0.76, 1.3, "pink")
         m.lamp(side * 0.24, -0.85)
     m.hedge([(0.84, -0.2), (0.84, 0.8)])
-    crowd(m, (0, -0.6))
+    m.crowd((0, -0.6))
 
 
 def pitch(m, w, d):
@@ -184,7 +184,7 @@ def stadium(m):
     for side in (-1, 1):
         m.tube([(side * x, -1.68, z) for x, z in arc(0.06, -100, 100, 8, 0.125, 0.71)], 0.013, "gold")
     planter(m, 1.76, -1.76, 1.1)
-    crowd(m, (0.6, -1.85), (0.75, -1.8), (-0.65, -1.84), (1.2, -1.8), (-1.0, -1.82))
+    m.crowd((0.6, -1.85), (0.75, -1.8), (-0.65, -1.84), (1.2, -1.8), (-1.0, -1.82))
 
 
 def dinosaur(m, x, y):
@@ -227,7 +227,7 @@ def museum(m):
     m.taper(-1.0, -0.52, 0, 0.13, 0.13, 0.5, 0.08, 0.08, "sand")
     m.taper(-1.0, -0.52, 0.5, 0.08, 0.08, 0.08, 0, 0, "gold")
     m.flowers(-1.0, -0.52, 0.4, 0.4)
-    crowd(m, (-0.2, -0.7), (0.3, -0.75), (0.4, -0.68))
+    m.crowd((-0.2, -0.7), (0.3, -0.75), (0.4, -0.68))
 
 
 @venue("swimming_pool", 2, 2)
@@ -239,7 +239,7 @@ def swimming_pool(m):
         for i in range(5):
             m.door((i - 2) * 0.21, BRIGHT[i], 0.12, 0.22)
     with cabins.face("right"):
-        lifebuoy(m, 0, -0.015, 0.2)
+        m.lifebuoy(0, 0.2)
     m.pool(0.02, -0.2, 1.5, 0.94, 0.02)
     for y in (-0.48, -0.29):
         for i, x in enumerate(np.arange(-0.68, 0.74, 0.04)):
@@ -311,7 +311,7 @@ def theatre(m):
         m.railing([(side * 0.2, -0.9), (side * 0.2, -0.6)], 0, 0.07, "gold", 0.1)
         m.lamp(side * 0.82, -0.82)
         m.flowers(side * 0.52, -0.82, 0.36, 0.12, ("red", "white"))
-    crowd(m, (0.03, -0.76))
+    m.crowd((0.03, -0.76))
 
 
 @venue("observatory", 2, 2)
@@ -406,7 +406,7 @@ def aquarium(m):
         m.ball(x + 0.015, y - 0.025, 0.165, 0.011, "orange")
     m.palm(-1.3, -0.75, 1.2)
     m.flowers(-0.95, -0.82, 0.44, 0.12)
-    crowd(m, (-0.4, -0.5), (-0.28, -0.62), (0.15, -0.7))
+    m.crowd((-0.4, -0.5), (-0.28, -0.62), (0.15, -0.7))
 
 
 def petal(m, length, width, height):

@@ -54,13 +54,6 @@ def planter(m, x, y, size=0.9, colour="leaf", z=0.0):
     m.tree(x, y, size, colour, z + 0.03)
 
 
-def lifebuoy(m, x, y, z, radius=0.045):
-    with m.at(x, y, z, pitch=90):
-        m.torus(0, 0, 0, radius, radius * 0.33, "white")
-        for px, py in circle(radius, 4):
-            m.ball(px, py, 0, radius * 0.4, "red")
-
-
 def dinghy(m, x, y, turn=0.0, colour="red"):
     plan = [(0.24, 0), (0.14, 0.07), (0, 0.09), (-0.18, 0.07), (-0.18, -0.07), (0, -0.09), (0.14, -0.07)]
     with m.at(x, y, turn=turn):
@@ -112,11 +105,6 @@ def statue(m, x, y, size=1.0, colour="copper"):
         m.lathe(0, 0, 0.14, [(0.042, 0), (0.028, 0.08), (0.036, 0.13), (0.01, 0.155)], colour, 12)
         m.ball(0, 0, 0.315, 0.026, colour)
         m.tube([(0.02, 0, 0.27), (0.07, -0.01, 0.3), (0.085, -0.01, 0.37)], 0.011, colour)
-
-
-def crowd(m, *places):
-    for x, y in places:
-        m.person(x, y)
 
 
 def barrel_vault(m, x, y, z, w, d, rise, colour, end="glass", ribs="white"):

@@ -6,7 +6,7 @@ import numpy as np
 
 from kit import arc, building, circle, rectangle, shade
 
-from .fittings import crowd, deck, dinghy, lifebuoy, lounger, planter, solar_panels, terrace, water_tank
+from .fittings import deck, dinghy, lounger, planter, solar_panels, terrace, water_tank
 
 home = partial(building, atlas="homes")
 
@@ -96,7 +96,7 @@ def beach_hut(m):
             m.box(x, 0, 0, 0.052, 0.006, 0.32, "teal")
     with hut.face():
         m.door(-0.08, "yellow")
-        lifebuoy(m, 0.12, -0.02, 0.17)
+        m.lifebuoy(0.12, 0.17)
     hut.gable("straw", 0.22, "y", trim="wood")
     m.railing([(-0.4, -0.1), (-0.4, -0.31), (-0.28, -0.31)], 0.1)
     m.railing([(-0.06, -0.31), (0.24, -0.31), (0.24, 0.38)], 0.1)
@@ -227,7 +227,7 @@ def apartment_block(m):
     m.bench(-0.45, -0.72)
     m.hedge([(-0.75, -0.36), (-0.3, -0.36)])
     m.hedge([(0.85, -0.2), (0.85, 0.8)])
-    crowd(m, (-0.1, -0.6))
+    m.crowd((-0.1, -0.6))
 
 
 @home("stilt_house", 2, 2, shadow=True)
@@ -248,7 +248,8 @@ def stilt_house(m):
     m.railing([(-0.8, 0.8), (-0.8, -0.44), (-0.42, -0.44)], 0.24)
     m.railing([(-0.14, -0.44), (0.74, -0.44), (0.74, 0.82), (0.25, 0.82)], 0.24)
     lounger(m, 0.04, -0.28, "coral", 0.24)
-    lifebuoy(m, 0.2, -0.47, 0.27)
+    with m.at(y=-0.45):
+        m.lifebuoy(0.2, 0.27)
     m.bush(-0.68, -0.3, 1.2, z=0.26)
     m.palm(0.55, 0.62, 1.2, 0.24)
     deck(m, -0.28, -0.76, 0.05, 0.6, 0.3)
@@ -301,8 +302,9 @@ def houseboat(m):
     m.chimney(-0.52, 0.1, 0.74, 0.15, "charcoal", 0.05)
     m.parasol(0.2, 0.04, "yellow", z=0.44)
     m.flowers(0.1, -0.18, 0.46, 0.06, z=0.46)
-    for x in (-0.55, -0.1, 0.35):
-        lifebuoy(m, x, -0.35, 0.09, 0.036)
+    with m.at(y=-0.33):
+        for x in (-0.55, -0.1, 0.35):
+            m.lifebuoy(x, 0.09, 0.036)
     m.flag(0.82, 0, 0.14, 0.34, "red", 0.8)
     m.bush(0.66, -0.12, z=0.15)
 
@@ -331,7 +333,7 @@ def terrace_apartments(m):
     m.parasol(-0.16, 0.6, "coral", z=tier.top)
     m.hedge([(-0.85, -0.87), (-0.2, -0.87)], 0.06)
     m.hedge([(0.2, -0.87), (0.85, -0.87)], 0.06)
-    crowd(m, (0, -0.85))
+    m.crowd((0, -0.85))
 
 
 @home("loft_building", 2, 2)
@@ -368,7 +370,7 @@ def loft_building(m):
     planter(m, -0.75, -0.75)
     planter(m, 0.8, -0.78, colour="lime")
     m.car(-0.25, -0.78, 0, "teal")
-    crowd(m, (0.25, -0.68), (0.34, -0.74))
+    m.crowd((0.25, -0.68), (0.34, -0.74))
 
 
 @home("mansion", 3, 3)

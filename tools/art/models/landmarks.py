@@ -6,7 +6,7 @@ import numpy as np
 
 from kit import arc, arch, building, circle, glossy, glowing, mix, rectangle, shade
 
-from .fittings import barrel_vault, coin, crowd, glass_band, planter, ring
+from .fittings import barrel_vault, coin, glass_band, planter, ring
 
 landmark = partial(building, atlas="landmarks")
 
@@ -80,7 +80,7 @@ def train_station(m):
     m.car(-1.1, -1.2, 0, "blue", 1.1)
     planter(m, -1.28, -0.7)
     m.flowers(-0.36, -0.6, 0.2, 0.4)
-    crowd(m, (-0.8, -0.78))
+    m.person(-0.8, -0.78)
 
 
 def globe(m, x, y, z, radius):
@@ -134,7 +134,7 @@ def world_bank(m):
         m.cypress(side * 1.3, -0.62, 1.1)
         m.flag(side * 0.5, -1.3, h=0.6, colour="navy")
     m.patch(0, -1.16, 0.4, 0.54, "red", 0.01)
-    crowd(m, (0.05, -1.1), (-0.1, -1.28))
+    m.crowd((0.05, -1.1), (-0.1, -1.28))
 
 
 def container(m, x, y, z, paint):
@@ -199,7 +199,7 @@ def trading_center(m):
     for i, paint in enumerate(("red", "yellow", "green", "blue", "purple")):
         m.flag(-1.3 + i * 0.33, -1.3, h=0.46, colour=paint)
     m.flowers(-0.62, -1.3, 1.5, 0.12)
-    crowd(m, (-0.5, -0.9), (-0.1, -0.8), (-0.95, -0.85))
+    m.crowd((-0.5, -0.9), (-0.1, -0.8), (-0.95, -0.85))
 
 
 def turning_arrow(m, start, paint):
@@ -237,7 +237,7 @@ def exchange_office(m):
             m.box(0, 0, 0, 0.32, 0.17, 0.052, "green+")
             m.box(0, 0, 0, 0.08, 0.176, 0.055, "white")
     m.hedge([(0.86, -0.35), (0.86, 0.82)], 0.06)
-    crowd(m, (0.1, -0.8), (-0.2, -0.78))
+    m.crowd((0.1, -0.8), (-0.2, -0.78))
 
 
 def spill(m, x, y, z, w, reach):
@@ -261,25 +261,6 @@ def boulder(m, x, y, radius, h, grassy=True):
            shade("#b9ad9c", m.random.uniform(-0.08, 0.1)))
     if grassy:
         m.extrude(plan * 0.76 + (x, y), h - 0.015, 0.035, "grass", 0.014)
-
-
-def bolt(m, x, z, size):
-    outline = np.array([(0.14, 0.42), (-0.24, -0.06), (-0.03, -0.06), (-0.14, -0.42), (0.24, 0.08), (0.03, 0.08)])
-    m.sign(x, z, size, colour="navy", frame="white")
-    m.plate(outline * size + (x, z), -0.03, 0.016, glowing("yellow", 0.3))
-
-
-def pylon(m, x, y, z, h):
-    legs = [(np.array((x + px, y + py, z)), np.array((x + px * 0.15, y + py * 0.15, z + h))) for px, py in rectangle(0.2, 0.2)]
-    for i, (foot, top) in enumerate(legs):
-        m.beam(foot, top, 0.018, "red")
-        other_foot, other_top = legs[i - 1]
-        for k in range(4):
-            m.beam(foot + (top - foot) * k / 4, other_foot + (other_top - other_foot) * (k + 1) / 4, 0.011, "white")
-    for level, reach in ((0.72, 0.2), (0.9, 0.14)):
-        m.box(x, y, z + h * level, reach * 2, 0.02, 0.02, "red")
-        for side in (-reach, reach):
-            m.cylinder(x + side, y, z + h * level - 0.05, 0.014, 0.05, "sky", sides=8)
 
 
 def water_wheel(m, x, y, radius, w):
@@ -316,11 +297,10 @@ def hydro_station(m):
     front = m.walls(-0.25, 0.36, 0.54, 0.56, 0.66, "blue", 1, z=0.3, trim="white")
     front.gable("blue", 0.22, "y")
     with front.face():
-        bolt(m, 0, 0.48, 0.36)
-    pylon(m, 1.18, 0.52, 0.3, 0.95)
-    m.box(0.88, 0.24, 0.3, 0.2, 0.2, 0.16, "yellow")
-    for y in (0.18, 0.24, 0.3):
-        m.lathe(0.88, y, 0.46, [(0.012, 0), (0.024, 0.02), (0.012, 0.04), (0.024, 0.06), (0.006, 0.09)], "white", 10)
+        m.bolt(0, 0.48, 0.36)
+    with m.at(z=0.3):
+        m.pylon(1.18, 0.52, 0.95, "red")
+    m.transformer(0.88, 0.24, 0.3)
     m.railing([(-1.42, 0.74), (-1.42, 0.01), (1.12, 0.01)], 0.3, colour="yellow", step=0.08)
     m.railing([(1.42, 0.01), (1.42, 0.75), (0.7, 0.75)], 0.3, colour="yellow", step=0.08)
 

@@ -21,14 +21,6 @@ def turbine(m, z, h, blade, tip, spin):
                 m.plate([(-0.016, 0.8), (0.028, 0.8), (0.01, 1), (-0.012, 1)], 0, 0.018, tip)
 
 
-def pylon(m, x, y, h):
-    m.lattice(x, y, 0, 0.24, 0.04, h, "steel", 5, 0.018)
-    for z, reach in ((h * 0.72, 0.2), (h * 0.88, 0.15)):
-        m.beam((x - reach, y, z), (x + reach, y, z), 0.022, "steel")
-        for side in (-1, 1):
-            m.cylinder(x + side * reach, y, z - 0.06, 0.013, 0.06, "teal", sides=8)
-
-
 def cooling_tower(m, x, y, radius, h, band):
     profile = [(radius * math.hypot(0.6, (t - 0.72) * 1.11), 0.08 + h * t) for t in np.linspace(0, 1, 13)]
     m.cylinder(x, y, 0, radius * 0.92, 0.08, "charcoal")
@@ -131,7 +123,7 @@ def coal_plant(m):
         m.box(0.52, 0, 0.05, 1.02, 0.1, 0.008, "black")
     m.lattice(0.15, -0.15, 0, 0.16, 0.12, 0.5, "yellow", 3)
     m.lorry(-0.3, -0.68, 0, "orange", "charcoal")
-    pylon(m, 1.15, 0.62, 1.0)
+    m.pylon(1.15, 0.62, 1.0)
     for x in (-1.2, -0.95):
         m.transformer(x, -0.7)
 
@@ -265,7 +257,7 @@ def nuclear_plant(m):
     hall = m.walls(-0.45, -0.75, 1.35, 0.62, 0.4, "sky", plinth="navy").windows(columns=7, door="navy")
     m.vault(-0.45, -0.75, 0.4, 1.4, 0.68, 0.16, "blue", count=7, end="white")
     m.tube([(hall.x + 0.6, -0.7, 0.25), (0.4, -0.65, 0.25)], 0.06, "steel")
-    pylon(m, 1.18, 0.2, 0.9)
+    m.pylon(1.18, 0.2, 0.9)
     for x in (-0.9, -0.65):
         m.transformer(x, -1.24)
     for x in (0.15, 0.26, 0.37):

@@ -6,63 +6,23 @@ import numpy as np
 
 from kit import arc, arch, building, circle, glossy, glowing, rectangle, star
 
-from .fittings import (barrel_vault, cross, crowd, cupola, glass_band, helicopter, helipad, mast, planter,
-                       solar_panels, statue)
+from .fittings import barrel_vault, cross, cupola, glass_band, helicopter, helipad, mast, planter, solar_panels, statue
+from .vehicles import ambulance, beacons, cab, chassis, fire_truck, police_car
 
 service = partial(building, atlas="community")
 
 
-def beacon(m, x, y, z):
-    for side, paint in ((-0.025, "red"), (0.025, "blue")):
-        m.box(x, y + side, z, 0.035, 0.048, 0.022, glowing(paint, 0.4))
+def park(m, vehicle, x, y, turn):
+    with m.at(x, y, 0.008, turn, 1.2):
+        vehicle(m)
 
 
-def patrol_car(m, x, y, turn):
-    with m.at(x, y, turn=turn, scale=1.1):
-        m.car(0, 0, colour="white")
-        m.box(-0.01, 0, 0.03, 0.13, 0.156, 0.046, "navy")
-        beacon(m, -0.018, 0, 0.138)
-
-
-def van(m, paint, length=0.4, h=0.16):
-    """Its nose to +x, for the caller to place and decorate."""
-    m.box(-0.05, 0, 0.03, length - 0.1, 0.17, h, paint, 0.012)
-    m.box(length / 2 - 0.06, 0, 0.03, 0.12, 0.165, 0.125, paint, 0.014)
-    m.box(length / 2 - 0.04, 0, 0.095, 0.086, 0.17, 0.042, "glass")
-    m.box(length / 2, 0, 0.025, 0.02, 0.17, 0.025, "steel")
-    for side in (-0.078, 0.078):
-        for axle in (0.09 - length / 2, length / 2 - 0.08):
-            m.wheel(axle, side, 0.036)
-
-
-def ambulance(m, x, y, turn):
-    with m.at(x, y, turn=turn):
-        van(m, "white")
-        m.box(-0.05, 0, 0.07, 0.304, 0.175, 0.025, "red")
-        m.cylinder(-0.05, 0, 0.19, 0.07, 0.003, "red")
-        m.extrude(cross(0.1, -0.05), 0.193, 0.003, "white")
-        beacon(m, 0.13, 0, 0.155)
-
-
-def fire_engine(m, x, y, turn):
-    with m.at(x, y, turn=turn):
-        van(m, "red", 0.52, 0.115)
-        for locker in (-0.18, -0.06, 0.06):
-            m.box(locker, 0, 0.075, 0.095, 0.176, 0.055, "steel")
-        with m.at(-0.24, 0, 0.16, roll=-10):
-            for side in (-0.035, 0.035):
-                m.box(0.21, side, 0, 0.42, 0.012, 0.02, "white")
-            for rung in np.arange(0.02, 0.42, 0.045):
-                m.box(rung, 0, 0.004, 0.012, 0.07, 0.01, "white")
-        beacon(m, 0.21, 0, 0.155)
-
-
-def school_bus(m, x, y, turn):
-    with m.at(x, y, turn=turn):
-        van(m, "yellow", 0.6)
-        for px in np.arange(-0.24, 0.18, 0.08):
-            m.box(px, 0, 0.115, 0.06, 0.175, 0.048, "glass")
-        m.box(-0.05, 0, 0.08, 0.504, 0.174, 0.012, "charcoal")
+def school_bus(m):
+    chassis(m, 0.52, "yellow", 0.08)
+    cab(m, -0.035, 0.44, "yellow", 0.1)
+    for x in np.arange(-0.2, 0.16, 0.07):
+        m.taper(x, 0, 0.1, 0.016, 0.14, 0.052, 0.016, 0.126, "yellow")
+    m.box(-0.03, 0, 0.075, 0.42, 0.154, 0.01, "charcoal")
 
 
 def badge(m, x, z, size):
@@ -117,7 +77,7 @@ def ball_court(m, x, y, w, d):
         m.box(x + side * w / 2, y, 0, 0.016, 0.016, 0.27, "navy")
         m.box(x + side * (w / 2 - 0.015), y, 0.21, 0.012, 0.14, 0.1, "white")
         m.torus(x + side * (w / 2 - 0.05), y, 0.23, 0.026, 0.006, "red")
-    crowd(m, (x - 0.15, y + 0.08), (x + 0.1, y - 0.1))
+    m.crowd((x - 0.15, y + 0.08), (x + 0.1, y - 0.1))
 
 
 @service("post_office", 1, 1)
@@ -167,7 +127,7 @@ def school(m):
     m.flag(0.4, -0.2, h=0.7, colour="blue")
     m.tree(0.72, -0.6, 1.15, fruit="red")
     m.flowers(0.58, -0.02, 0.46, 0.1)
-    crowd(m, (-0.42, -0.68), (0.1, -0.6), (0.4, -0.62))
+    m.crowd((-0.42, -0.68), (0.1, -0.6), (0.4, -0.62))
 
 
 @service("school_2", 3, 2)
@@ -192,8 +152,8 @@ def primary_school(m):
     m.patch(-0.3, -0.25, 0.56, 0.4, "sand", 0.12)
     slide(m, -0.42, -0.22)
     m.patch(-0.62, -0.76, 1.5, 0.34, "asphalt")
-    school_bus(m, -0.7, -0.76, 0)
-    crowd(m, (0.05, -0.65), (0.2, -0.5), (0.3, -0.72))
+    park(m, school_bus, -0.7, -0.76, 0)
+    m.crowd((0.05, -0.65), (0.2, -0.5), (0.3, -0.72))
 
 
 @service("highschool", 3, 3)
@@ -219,14 +179,14 @@ def highschool(m):
         m.awning(0, 0.35, 0.5, "maroon")
     ball_court(m, 0.66, -0.92, 1.2, 0.7)
     m.patch(-1.02, -1.08, 0.76, 0.66, "asphalt")
-    school_bus(m, -1.02, -1.24, 0)
-    school_bus(m, -1.02, -0.94, 0)
+    park(m, school_bus, -1.02, -1.24, 0)
+    park(m, school_bus, -1.02, -0.94, 0)
     m.flag(0.2, -0.1, h=0.9, colour="maroon", size=1.3)
     m.tree(-1.25, -0.2, 1.4)
     m.tree(-1.25, 0.2, 1.1, "lime")
     m.bench(-0.85, 0.2)
     m.hedge([(0.08, 0.33), (0.55, 0.33)])
-    crowd(m, (-0.4, -0.4), (-0.28, -0.5), (-0.35, -1.1), (0.5, -0.15), (-0.75, -0.1))
+    m.crowd((-0.4, -0.4), (-0.28, -0.5), (-0.35, -1.1), (0.5, -0.15), (-0.75, -0.1))
 
 
 @service("university", 3, 3)
@@ -266,7 +226,7 @@ def university(m):
         m.tube([(0, 0, 0.05), (0.05, -0.36, 0.05), (0.05, -0.39, 0.02), (0.05, -0.39, -0.08)], 0.012, "gold")
         m.cylinder(0.05, -0.39, -0.18, 0.04, 0.12, "gold", 0.015)
     statue(m, 0, -0.72, 1.3)
-    crowd(m, (0.08, -0.2), (-0.06, -1.2), (0.6, -0.74), (0.7, -0.7), (-0.8, -0.72))
+    m.crowd((0.08, -0.2), (-0.06, -1.2), (0.6, -0.74), (0.7, -0.7), (-0.8, -0.72))
 
 
 @service("police_station", 2, 1)
@@ -281,7 +241,7 @@ def police_station(m):
         m.box(0, -0.05, 0.26, 0.36, 0.12, 0.025, "white")
         badge(m, 0, 0.52, 0.3)
     with m.at(-0.3, -0.12, 0.77, 90, 3):
-        beacon(m, 0, 0, 0)
+        beacons(m, 0, 0)
     mast(m, -0.72, 0.28, 0.62, 0.45)
     m.vent(0.08, 0.22, 0.62)
     garage = m.walls(0.58, 0.24, 0.6, 0.38, 0.3, "sky")
@@ -289,7 +249,7 @@ def police_station(m):
     with garage.face():
         m.garage_door(0, 0.42, colour="white", frame="navy")
     m.patch(0.6, -0.2, 0.62, 0.48, "asphalt")
-    patrol_car(m, 0.6, -0.24, -20)
+    park(m, police_car, 0.6, -0.24, -20)
     for x in (-0.7, 0.08):
         m.hedge([(x - 0.11, -0.3), (x + 0.11, -0.3)], 0.06)
     m.person(-0.12, -0.38, "navy")
@@ -322,7 +282,7 @@ def police_headquarters(m):
     m.cylinder(-0.45, 0.2, 1.44, 0.04, 0.11, "grey")
     m.patch(0.4, -0.6, 1.04, 0.66, "asphalt")
     for x in (0.08, 0.4, 0.72):
-        patrol_car(m, x, -0.6, -90)
+        park(m, police_car, x, -0.6, -90)
         m.box(x + 0.16, -0.6, 0.009, 0.012, 0.46, 0.002, "white")
     m.flag(-0.85, -0.6, h=0.6, colour="blue")
     m.flowers(-0.6, -0.86, 0.5, 0.1, ("blue", "white"))
@@ -354,7 +314,7 @@ def fire_department(m):
         m.door(0, "yellow")
     tower.flat()
     cupola(m, 0.6, 0.14, 1.17, 0.3, "charcoal+")
-    fire_engine(m, 0.03, -0.52, -90)
+    park(m, fire_truck, 0.03, -0.52, -90)
     hydrant(m, 0.55, -0.8)
     m.tube([(0.55, -0.8, 0.03), *((x, y, 0.015) for x, y in arc(0.1, -90, 400, 18, 0.68, -0.6))], 0.011, "yellow")
     m.tree(0.74, 0.72, 1.3)
@@ -391,8 +351,8 @@ def fire_headquarters(m):
     drill.flat("red", "slate+")
     m.lathe(-1.1, 0.36, 1.5, [(0.11, 0), (0.11, 0.08), (0.09, 0.08)], "white")
     m.lathe(-1.1, 0.36, 1.58, [(0.09, 0), *arc(0.09, 0, 89, 5, 0, 0.07)], glowing("red", 0.4))
-    fire_engine(m, -0.5, -0.5, -90)
-    fire_engine(m, 0.58, -0.58, -90)
+    park(m, fire_truck, -0.5, -0.5, -90)
+    park(m, fire_truck, 0.58, -0.58, -90)
     hydrant(m, 1.02, -0.8)
     planter(m, 1.28, -0.75)
     m.flowers(-1.2, -0.72, 0.3, 0.3)
@@ -425,7 +385,7 @@ def hospital(m):
             m.column(x, -0.26, 0, 0.28, 0.016)
     m.vent(0.58, 0.55, 0.88)
     solar_panels(m, -0.56, 0.42, 0.94, 3)
-    ambulance(m, 0.52, -0.6, 0)
+    park(m, ambulance, 0.52, -0.6, 0)
     m.car(-0.55, -0.66, 0, "sky")
     for x in (-0.62, 0.62):
         m.flowers(x, -0.1, 0.42, 0.14, ("pink", "white"))
@@ -465,8 +425,8 @@ def medical_centre(m):
         m.tree(x, y, 0.7, "pink", 0.56)
     with m.at(-0.4, -0.46):
         m.door(0, "blue", 0.22, 0.19, double=True)
-    ambulance(m, 0.95, -0.95, 0)
-    ambulance(m, 0.4, -1.22, 0)
+    park(m, ambulance, 0.95, -0.95, 0)
+    park(m, ambulance, 0.4, -1.22, 0)
     m.car(-0.1, -1.0, 90, "orange")
     m.pool(-0.95, -1.15, 0.6, 0.34, 0.14)
     m.tree(-1.3, -0.7, 1.2)
@@ -498,4 +458,4 @@ def town_hall(m):
         m.column(x, y, 1.56, 0.26, 0.018)
     m.cylinder(0, 0.22, 1.56, 0.1, 0.26, "navy")
     m.dome(0, 0.22, 1.83, 0.2, "gold", 1.2)
-    crowd(m, (-0.15, -0.7), (0.2, -0.78))
+    m.crowd((-0.15, -0.7), (0.2, -0.78))

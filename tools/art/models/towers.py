@@ -7,7 +7,7 @@ import numpy as np
 
 from kit import arc, building, circle, mix, rectangle
 
-from .fittings import crowd, deck, ellipse, glass_band, helipad, lounger, mast, planter, ring
+from .fittings import deck, ellipse, glass_band, helipad, lounger, mast, planter, ring
 
 tower = partial(building, atlas="homes")
 FLOOR = 0.22
@@ -20,7 +20,7 @@ def forecourt(m, tree="leaf"):
         planter(m, px, py, 0.8, tree)
     m.flowers(0.45 - x, -y - 0.03, 0.45, 0.1)
     m.flowers(x + 0.03, 0, 0.1, 0.8)
-    crowd(m, (0.15, -y), (0.27, -y - 0.04))
+    m.crowd((0.15, -y), (0.27, -y - 0.04))
 
 
 def lobby(m, w, d, colour, canopy, y=0.05):
