@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 namespace Vantor {
 namespace {
@@ -20,6 +21,15 @@ OwnedTexture CreateTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int
 
 SDL_Color ToSdl(Pixel pixel) {
     return {Uint8(pixel >> 16), Uint8(pixel >> 8), Uint8(pixel), Uint8(pixel >> 24)};
+}
+
+/// A machine can have a card that its display does not use.
+bool IsEmulated() {
+    if (!SDL_GL_GetCurrentContext())
+        return false;
+    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
 }
 
 class CardTexture : public CanvasTexture {
@@ -116,7 +126,9 @@ std::unique_ptr<WindowCanvas> WindowCanvas::OnGraphicsCard(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     OwnedRenderer renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC),
                            SDL_DestroyRenderer);
-    return renderer ? std::make_unique<GraphicsCardCanvas>(std::move(renderer)) : nullptr;
+    if (!renderer || (IsEmulated() && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)))
+        return nullptr;
+    return std::make_unique<GraphicsCardCanvas>(std::move(renderer));
 }
 
 } // namespace Vantor
