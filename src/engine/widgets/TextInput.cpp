@@ -1,5 +1,6 @@
 #include "engine/widgets/TextInput.h"
 
+#include "engine/base/Utf8.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/PointerRouter.h"
@@ -9,19 +10,6 @@ namespace Vantor {
 namespace {
 
 constexpr double BlinkSeconds = 1;
-
-bool StartsCharacter(char byte) {
-    return (byte & 0xC0) != 0x80;
-}
-
-std::size_t CharacterCount(const std::string& text) {
-    return std::ranges::count_if(text, StartsCharacter);
-}
-
-std::string FirstCharacters(const std::string& text, std::size_t count) {
-    const auto end = std::ranges::find_if(text, [&count](char byte) { return StartsCharacter(byte) && count-- == 0; });
-    return {text.begin(), end};
-}
 
 } // namespace
 
@@ -43,7 +31,7 @@ void TextInput::OnFrame() {
 
 void TextInput::SetValue(std::string text) {
     std::erase_if(text, [](unsigned char byte) { return byte < ' '; });
-    text = FirstCharacters(text, characterLimit);
+    text = Utf8::Truncate(text, characterLimit);
     if (text == value)
         return;
     value = std::move(text);
@@ -70,7 +58,7 @@ void TextInput::OnAnyPress(Widget* widget) {
 void TextInput::ReadKeys() {
     SetValue(value + Input::TypedText());
     if (Input::GetKeyDown(Key::Backspace) && !value.empty())
-        SetValue(FirstCharacters(value, CharacterCount(value) - 1));
+        SetValue(Utf8::Truncate(value, Utf8::Length(value) - 1));
     if (Input::GetKeyDown(Key::Enter)) {
         SetFocused(false);
         Submitted();
@@ -79,7 +67,7 @@ void TextInput::ReadKeys() {
 
 void TextInput::Show() {
     std::string shown = isPassword ? "" : value;
-    for (std::size_t i = 0; isPassword && i < CharacterCount(value); ++i)
+    for (int i = 0; isPassword && i < Utf8::Length(value); ++i)
         shown += "•";
     if (label)
         label->SetText(std::move(shown));

@@ -30,7 +30,7 @@ public:
     Ref<Widget> placeholder;
     Ref<Widget> caret;
     bool isPassword = false;
-    std::size_t characterLimit = 64;
+    int characterLimit = 64;
 
 private:
     void OnAnyPress(Widget* widget);

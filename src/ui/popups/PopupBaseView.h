@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/widgets/PanelWidget.h"
+#include "engine/widgets/Tween.h"
+#include "ui/fsm/GUIView.h"
+
+namespace MTR {
+
+class PopupBaseState;
+
+/// The view of a popup: it animates in and out, and raises its panel above the popups below it.
+class PopupBaseView : public GUIView {
+public:
+    using GUIView::Close;
+    using GUIView::Open;
+
+    /// How many popups are open.
+    static int& PopupCount();
+    static int CalculateNextPopupDepth(int baseDepth);
+
+    void Init() override;
+    void Open() override;
+    void Close() override;
+
+    virtual void OnBlackOverlayClicked() { OnCloseClicked(); }
+    virtual void OnCloseClicked();
+    virtual void OnBackClicked();
+
+    void AnimateIn();
+    /// It takes no clicks from here until it is opened again.
+    void AnimateOut();
+    void SetActiveStateButtons(bool activate);
+
+    /// The seconds that closing takes.
+    float LongestTween() const { return longestTween; }
+    PopupBaseState* PopupState() const;
+
+    std::vector<Ref<Tween>> Tweens;
+
+protected:
+    Ref<PanelWidget> popupPanel;
+
+private:
+    static constexpr int NotRaised = -1;
+
+    int originalDepth = NotRaised;
+    float longestTween = 0;
+};
+
+} // namespace MTR

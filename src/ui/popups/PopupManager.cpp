@@ -1,0 +1,177 @@
+#include "ui/popups/PopupManager.h"
+
+#include "engine/text/Localization.h"
+#include "ui/popups/GenericPopupState.h"
+
+namespace MTR {
+namespace {
+
+constexpr int MostSuppressedSteps = 2;
+
+/// Gives a callback that calls `UpdateInfo` with the picture and copies of the other arguments.
+template <class... Args>
+PopupManager::PopupOpened<GenericPopupState> FillWith(const PopupManager::MessagePicture& picture, Args... args) {
+    return [=](GenericPopupState& popup) { popup.UpdateInfo(picture.name, picture.sprite, args...); };
+}
+
+} // namespace
+
+PopupManager::QueueHold::QueueHold() : manager(InstanceIfAvailable()) {
+    if (manager)
+        ++manager->holds;
+}
+
+PopupManager::QueueHold::~QueueHold() {
+    if (manager)
+        --manager->holds;
+}
+
+void PopupManager::BeforeWaitingPopups(const std::function<void()>& work) {
+    {
+        const QueueHold hold;
+        work();
+    }
+    if (PopupManager* manager = InstanceIfAvailable(); manager && manager->_popupsMayOpen && !manager->SuppressQueue())
+        manager->OpenNextPopup();
+}
+
+void PopupManager::OnCreate() {
+    SingletonComponent::OnCreate();
+    if (!_isValidNewInstance)
+        return;
+    _popupsMayOpen = true;
+    // The last scene may have ended with popups open.
+    PopupBaseView::PopupCount() = 0;
+}
+
+void PopupManager::SetPopupsMayOpen(bool mayOpen) {
+    _popupsMayOpen = mayOpen;
+    if (mayOpen)
+        OpenNextPopup();
+}
+
+void PopupManager::SetSuppressQueue(bool suppress) {
+    _popupsAreSuppressed = suppress;
+    if (suppress)
+        OpenNextPopup();
+}
+
+bool PopupManager::Submit(PopupRequest request, QueueEnd end) {
+    const bool started = fsm->CurrentState;
+    // Reports a class that the machine does not have now, while the requester is still known.
+    if (started)
+        fsm->GetState(request.requestedState);
+    if (started && _popupsMayOpen) {
+        OpenPopupNow(request);
+        return true;
+    }
+    scheduledRequests.insert(end == QueueEnd::Front ? scheduledRequests.begin() : scheduledRequests.end(),
+                             std::move(request));
+    return false;
+}
+
+void PopupManager::OpenNextPopup() {
+    if (scheduledRequests.empty())
+        return;
+    if (_popupsAreSuppressed) {
+        if (++suppressedPopups > MostSuppressedSteps)
+            Log::Warning("Are you quite sure you intended to suppress the popup queue for so long? Maybe you forgot "
+                         "to revert the suppress functionality?");
+        return;
+    }
+    if (holds > 0 || !fsm->CurrentState)
+        return;
+    suppressedPopups = 0;
+    const PopupRequest request = std::move(scheduledRequests.front());
+    scheduledRequests.pop_front();
+    OpenPopupNow(request);
+}
+
+void PopupManager::OpenPopupNow(const PopupRequest& request) {
+    State* state = fsm->FindState(request.requestedState);
+    if (fsm->IsCurrentState(state))
+        return;
+    fsm->SwitchState(state);
+    if (fsm->IsCurrentState(state))
+        request.callback(*state);
+    else
+        Log::Warning("State change unsuccessfull! PopupManager may have become corrupted");
+}
+
+bool PopupManager::PopupIsOpen() const {
+    return dynamic_cast<PopupBaseState*>(fsm->CurrentState.Get());
+}
+
+void PopupManager::CloseRecursive(bool animated) {
+    BeforeWaitingPopups([&] {
+        while (auto* popup = dynamic_cast<PopupBaseState*>(fsm->CurrentState.Get())) {
+            if (popup->Closed())
+                popup->FinishClose();
+            else
+                popup->ClosePopup({}, animated, true);
+        }
+    });
+}
+
+void PopupManager::CloseAll() {
+    for (PopupBaseView* view : SceneObject::FindAll<PopupBaseView>())
+        view->PopupState()->ClosePopup();
+}
+
+void PopupManager::ShowOverlay() {
+    overlay->SetActive(true);
+}
+
+void PopupManager::HideOverlay() {
+    overlay->SetActive(false);
+    for (Tween* tween : overlay->GetComponents<Tween>()) {
+        tween->ResetToBeginning();
+        tween->SetEnabled(true);
+    }
+}
+
+void PopupManager::ShowOkCancelPopup(const std::string& sprite, const std::string& title, const std::string& body,
+                                     Action<> okButtonAction, Action<> cancelButtonAction) {
+    // An OK without an action must not fall back on the close action, which here means "cancel".
+    const Action<> ok = [okButtonAction] { okButtonAction(); };
+    RequestFirstGenericPopup(sprite, title, body, Localization::Get("ok"), Localization::Get("cancel"), ok,
+                             cancelButtonAction, cancelButtonAction);
+}
+
+void PopupManager::ShowInfoPopup(const std::string& title, const std::string& body) {
+    RequestFirstGenericPopup("", title, body, Localization::Get("ok"), "");
+}
+
+void PopupManager::RequestGenericPopup(const MessagePicture& sprite, const std::string& title, const std::string& body,
+                                       const std::string& greentext, const std::string& redtext,
+                                       Action<> greenButtonAction, Action<> redButtonAction, Action<> closeAction,
+                                       bool dismissable) {
+    RequestPopup<GenericPopupState>(FillWith(sprite, title, body, greentext, redtext, greenButtonAction,
+                                             redButtonAction, closeAction, dismissable));
+}
+
+void PopupManager::RequestFirstGenericPopup(const MessagePicture& sprite, const std::string& title,
+                                            const std::string& body, const std::string& greentext,
+                                            const std::string& redtext, Action<> greenButtonAction,
+                                            Action<> redButtonAction, Action<> closeAction, bool dismissable) {
+    RequestFirstPopup<GenericPopupState>(FillWith(sprite, title, body, greentext, redtext, greenButtonAction,
+                                                  redButtonAction, closeAction, dismissable));
+}
+
+GenericPopupState* PopupManager::ShowOrUpdateGenericPopup(const Sprite& sprite, const std::string& title,
+                                                          const std::string& body, const std::string& greentext,
+                                                          const std::string& redtext, Action<> greenButtonAction,
+                                                          Action<> redButtonAction, Action<> closeAction,
+                                                          bool dismissable) {
+    const auto fill =
+        FillWith(sprite, title, body, greentext, redtext, greenButtonAction, redButtonAction, closeAction, dismissable);
+    auto* popup = fsm->Object().GetComponentInChildren<GenericPopupState>();
+    if (!fsm->CurrentState) {
+        RequestFirstPopup<GenericPopupState>(fill);
+    } else if (fsm->IsCurrentState(popup) || fsm->SwitchState<GenericPopupState>()) {
+        fill(*popup);
+    }
+    return popup;
+}
+
+} // namespace MTR
