@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
+#include "world/grid/GridIndex.h"
+
+#include <array>
+
+namespace Vantor {
+class SpriteRenderer;
+}
+
+namespace KestrelEngine {
+
+class IsometricGrid;
+class VehicleAnimator;
+
+/// A car, pedestrian, boat or wagon. It drives from the middle of one cell of its way to the next, takes a random turn
+/// at each, and reports to the vehicle manager when it cannot go on.
+///
+/// One whose template's name contains "Boat" disappears while it passes under another way.
+class Vehicle : public Component {
+public:
+    static bool DirectionsAreOpposite(Direction a, Direction b);
+    static Direction GetOppositeDirection(Direction direction);
+    static GridPoint GetNewLocation(float speed, float deltaTime, GridPoint currentLocation,
+                                    Direction currentDirection);
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+    /// Joins the grid and draws a speed, for a vehicle whose place is set by other means.
+    void Spawn(int onRoadType);
+    /// The same, and sets off from the middle of that cell.
+    virtual void SpawnAt(GridIndex index, int onRoadType);
+
+    virtual void UpdatePosition(float dt);
+    /// Chooses the next cell; false when no way is open.
+    virtual bool FindDirection(bool dontTurnBack);
+    /// Even with `dontTurnBack` it turns back at a dead end.
+    virtual std::vector<Direction> FindPossibleDirections(bool dontTurnBack);
+    /// Turns, and shows the picture for that heading.
+    virtual void SetDirection(Direction heading);
+    virtual void UpdateTransform();
+
+    /// A `Road::RoadType`; -1 until it is spawned.
+    int RoadType() const { return roadType; }
+    GridPoint CurrentLocation() const { return location; }
+    /// The cell it is in.
+    GridIndex CurrentLocationIndex() const;
+    Direction CurrentDirection() const { return direction; }
+    bool IsStuck() const { return Stuck; }
+    float Speed() const { return speed; }
+    void SetSpeed(float value) { speed = value; }
+
+    /// In cells per second.
+    float minSpeed = 0.5f;
+    float maxSpeed = 0.5f;
+
+    // By `Direction`.
+
+    /// For a missing one, the picture of the heading's mirror image is flipped. Unused beside a `VehicleAnimator`.
+    std::array<Sprite, 4> sprites;
+    /// The lane, in cells.
+    std::array<Vector2, 4> offsets;
+    /// A boat's bow and stern, in world units from its position.
+    std::array<Vector2, 4> frontPosition;
+    std::array<Vector2, 4> backPosition;
+
+    /// It also drives over crossings.
+    bool canMoveOnBriges = false;
+
+protected:
+    Ref<IsometricGrid> grid;
+    int roadType = -1;
+    Vector2 originalScale{1, 1};
+    float speed = 0;
+    GridPoint location{-1, -1};
+    GridPoint targetLocation{-1, -1};
+    Direction direction = Direction::North;
+    bool Stuck = false;
+    Ref<SpriteRenderer> cachedRenderer;
+    std::string cachedName;
+
+private:
+    /// False when it found no way on.
+    bool Drive(float dt);
+    void ShowSprite();
+    void HideUnderBridges();
+    void ClimbBridge(Vector3& position) const;
+
+    Ref<VehicleAnimator> animator;
+    bool isBoat = false;
+};
+
+} // namespace KestrelEngine
