@@ -32,10 +32,11 @@ def cloud_shadow(seed):
 
 
 def overlay_cell(size=64):
-    """The overlay's tile in grid space: a rounded square with a firm rim and a fainter middle."""
-    u, v = np.meshgrid(*[np.abs((np.arange(size) + 0.5) / size - 0.5)] * 2)
+    """The overlay's tile: a rounded diamond with a firm rim and a fainter middle."""
+    y, x = (np.indices((size, 2 * size)) + 0.5) / [[[size]], [[2 * size]]] - 0.5
+    u, v = np.abs(y + x), np.abs(y - x)
     inside = 0.1 - np.hypot(np.maximum(u - 0.365, 0), np.maximum(v - 0.365, 0))
-    alpha = np.clip(inside * size + 0.5, 0, 1) * (1 - 0.45 * np.clip((inside - 0.04) * size / 2, 0, 1))
+    alpha = np.clip(inside * size * 0.8 + 0.5, 0, 1) * (1 - 0.45 * np.clip((inside - 0.04) * size / 2, 0, 1))
     return tinted(alpha)
 
 
