@@ -183,11 +183,11 @@ def plants(terrain, types):
     def inland(at):
         return at["open"] * (at["grass"] > 0.7)
 
-    scatter(0.9, lambda at: inland(at) * 0.85 * smoothstep(0.35, 1.2, at["woods"]) * (at["tone"] > -0.2), numbered("tree", 3))
-    scatter(0.8, lambda at: inland(at) * 0.85 * smoothstep(0.35, 1.2, at["woods"]) * (at["tone"] <= -0.2), numbered("pine", 2))
+    scatter(0.75, lambda at: inland(at) * 0.85 * smoothstep(0.35, 1.2, at["woods"]) * (at["tone"] > -0.2), numbered("tree", 3))
+    scatter(0.68, lambda at: inland(at) * 0.85 * smoothstep(0.35, 1.2, at["woods"]) * (at["tone"] <= -0.2), numbered("pine", 2))
     scatter(2.3, lambda at: inland(at) * 0.16 * (at["woods"] < 0.3), numbered("tree", 3))
     scatter(1.6, lambda at: inland(at) * (0.1 + 0.3 * smoothstep(-0.4, 0.4, at["woods"])) * (at["woods"] < 0.9), numbered("bush", 3))
-    scatter(1.3, lambda at: np.where(at["mainland"] < -2, 0.9, 0.3 * at["open"]) * (at["grass"] > -0.1) * (at["grass"] < 0.9) * (at["sea"] < 4), numbered("palm", 2))
+    scatter(0.95, lambda at: np.where(at["mainland"] < -2, 0.6, 0.3 * at["open"]) * (at["grass"] > -0.1) * (at["grass"] < 0.9) * (at["sea"] < 4), numbered("palm", 2))
     scatter(1.3, lambda at: 0.3 * (at["grass"] > 0.3), numbered("weeds", 2))
     scatter(1.2, lambda at: 0.3 * (at["grass"] > 0.3), numbered("tuft", 2))
     scatter(1.0, lambda at: (0.02 + 0.3 * smoothstep(0.7, 1.6, at["tone"])) * (at["grass"] > 0.4), numbered("flowers", 3))

@@ -27,8 +27,8 @@ def crests(width, height, places):
 def cloud_shadow(seed):
     y, x = np.indices((64, 128))
     lumps = ndimage.gaussian_filter(np.random.default_rng(seed).normal(size=x.shape), (4, 8))
-    inside = 1 - np.hypot((x - 64) / 44, (y - 32) / 21) + 0.2 * np.tanh(lumps / lumps.std())
-    return tinted(0.13 * ndimage.gaussian_filter((inside > 0) * 1.0, (2, 4)), (15, 40, 90))
+    inside = 1 - np.hypot((x - 64) / 38, (y - 32) / 18) + 0.3 * np.tanh(lumps / lumps.std())
+    return tinted(0.1 * ndimage.gaussian_filter((inside > 0) * 1.0, (3.5, 7)), (0, 45, 70))
 
 
 def overlay_cell(size=64):

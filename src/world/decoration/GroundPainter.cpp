@@ -18,7 +18,7 @@ struct Shade {
         return {r + (other.r - r) * t, g + (other.g - g) * t, b + (other.b - b) * t};
     }
     Pixel Opaque() const {
-        const auto byte = [](float channel) { return Pixel(int(std::min(std::max(channel, 0.f), 255.f))); };
+        const auto byte = [](float channel) { return Pixel(std::clamp(int(channel), 0, 255)); };
         return 0xff000000 | byte(r) << 16 | byte(g) << 8 | byte(b);
     }
 
@@ -56,12 +56,22 @@ constexpr float Ease(float from, float to, float value) {
     return t * t * (3 - 2 * t);
 }
 
+constexpr float SeaStepsPerCell = 64;
+
+constexpr auto SeaShades = [] {
+    std::array<Shade, std::size_t(SeaStops.back().depth * SeaStepsPerCell)> shades;
+    const SeaStop* from = SeaStops.data();
+    for (std::size_t step = 0; step < shades.size(); ++step) {
+        const float depth = float(step) / SeaStepsPerCell;
+        if (depth >= from[1].depth)
+            ++from;
+        shades[step] = from->shade.Towards(from[1].shade, (depth - from->depth) / (from[1].depth - from->depth));
+    }
+    return shades;
+}();
+
 Shade SeaShade(float depth) {
-    std::size_t deeper = SeaStops.size() - 1;
-    while (deeper > 1 && depth < SeaStops[deeper - 1].depth)
-        --deeper;
-    const SeaStop &from = SeaStops[deeper - 1], &to = SeaStops[deeper];
-    return from.shade.Towards(to.shade, Saturated((depth - from.depth) / (to.depth - from.depth)));
+    return SeaShades[std::clamp(int(depth * SeaStepsPerCell), 0, int(SeaShades.size()) - 1)];
 }
 
 /// One pixel of ground, built up in layers from the sea to the grass.
@@ -97,7 +107,9 @@ private:
 
     Shade Sea() const {
         const float depth = -here.fromWater;
-        const Shade water = SeaShade(depth) + (Ripples() * (17 + 21 * Ease(9, 1, depth)) + here.tone * 4);
+        // Calm and lively patches hide that the ripples repeat.
+        const float liveliness = 16 + Ease(9, 1, depth) * (16 + 40 * here.tone);
+        const Shade water = SeaShade(depth) + (Ripples() * liveliness + here.tone * 4);
         return depth < SurfReach ? water.Towards(Foam, Surf(depth)) : water;
     }
 
@@ -150,7 +162,7 @@ GroundPainter::GroundPainter() : grain{Image::Load(Resources::RequirePath("islan
         grain.push_back(grain.back().Halved());
 }
 
-Image GroundPainter::Paint(const GroundPatch& patch, const BoughtLand& bought) const {
+[[gnu::flatten]] Image GroundPainter::Paint(const GroundPatch& patch, const BoughtLand& bought) const {
     const Vector2 cellPixels = GroundPatch::CellSize * GroundPatch::PixelsPerUnit(patch.level);
     const float sharpness = cellPixels.y / 1.3f;
     const Image& detail = grain[patch.level];
