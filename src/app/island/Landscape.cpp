@@ -8,6 +8,7 @@
 #include "world/decoration/Parallax.h"
 #include "world/decoration/SpriteTiler.h"
 #include "world/decoration/WaterTiler.h"
+#include "world/grid/IsometricGrid.h"
 
 namespace MTR {
 namespace {
@@ -71,7 +72,7 @@ void AddMoorings(SceneObject& sea) {
         float u, v;
     };
     constexpr Mooring Moorings[] = {
-        {"sea/buoy", 47.5f, 91},        {"sea/buoy", 40.3f, 100},        {"sea/sailing_boat", 48.5f, 99},
+        {"sea/buoy", 47.5f, 91},       {"sea/buoy", 40.3f, 100},        {"sea/sailing_boat", 48.5f, 99},
         {"sea/sailing_boat", 103, 45}, {"sea/sailing_boat", -3.5f, 24},
     };
     for (const auto& [sprite, u, v] : Moorings)
@@ -105,9 +106,8 @@ LinearParticles& AddDrift(SceneObject& parent, const Drift& drift) {
 }
 
 Template Picture(const char* sprite, float opacity = 1) {
-    return {sprite, [=](SceneObject& object) {
-                object.AddComponent<SpriteRenderer>(Sprite::Named(sprite)).color.a = opacity;
-            }};
+    return {sprite,
+            [=](SceneObject& object) { object.AddComponent<SpriteRenderer>(Sprite::Named(sprite)).color.a = opacity; }};
 }
 
 Template Gull(bool fliesLeft) {
@@ -155,15 +155,16 @@ void AddSky(SceneObject& sky) {
 
 } // namespace
 
-SceneObject& AddLandscape(SceneObject& parent, int sizeU, int sizeV, BoughtLand::Test isUnlocked) {
-    SceneObject& landscape = parent.CreateChild("Landscape");
-    landscape.CreateChild("Ground", {0, 0, GroundDepth}).AddComponent<Ground>(sizeU, sizeV, std::move(isUnlocked));
+void AddLandscape(IsometricGrid& grid) {
+    SceneObject& landscape = grid.Object().CreateChild("Landscape");
+    // The grid's object owns the ground, so the grid outlives it.
+    const auto isUnlocked = [&grid](int u, int v) { return grid.Item(u, v).Unlocked(); };
+    landscape.CreateChild("Ground", {0, 0, GroundDepth}).AddComponent<Ground>(grid.sizeU, grid.sizeV, isUnlocked);
     SceneObject& sea = landscape.CreateChild("Sea");
     AddWaves(sea);
     AddMoorings(sea);
     AddShipping(sea);
     AddSky(landscape.CreateChild("Sky"));
-    return landscape;
 }
 
 } // namespace MTR

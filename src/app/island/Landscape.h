@@ -1,15 +1,15 @@
 #pragma once
 
-#include "world/decoration/BoughtLand.h"
+#include "core/Namespaces.h"
 
-namespace Vantor {
-class SceneObject;
+namespace KestrelEngine {
+class IsometricGrid;
 }
 
 namespace MTR {
 
-/// Adds the child "Landscape" to an object that stands on the grid's top corner: the ground and the sea, behind
-/// everything on the grid, and what glints, sails and flies around the island.
-SceneObject& AddLandscape(SceneObject& parent, int sizeU, int sizeV, BoughtLand::Test isUnlocked);
+/// Adds the child "Landscape" to the grid's object: the ground and the sea, behind everything on the grid, and what
+/// glints, sails and flies around the island. The ground follows the unlocking of cells by itself.
+void AddLandscape(IsometricGrid& grid);
 
 } // namespace MTR

@@ -37,8 +37,13 @@ struct SeaStop {
     Shade shade;
 };
 
-constexpr std::array<SeaStop, 7> SeaStops{
-    {{0, 0xc4f0da}, {0.35f, 0x9cebdb}, {1.2f, 0x62dcdc}, {2.6f, 0x3cc8df}, {5, 0x28aede}, {9, 0x2093d6}, {15, 0x1c82cb}}};
+constexpr std::array<SeaStop, 7> SeaStops{{{0, 0xc4f0da},
+                                           {0.35f, 0x9cebdb},
+                                           {1.2f, 0x62dcdc},
+                                           {2.6f, 0x3cc8df},
+                                           {5, 0x28aede},
+                                           {9, 0x2093d6},
+                                           {15, 0x1c82cb}}};
 
 // All lengths below are in cells.
 constexpr float SurfReach = 2.6f;

@@ -54,13 +54,18 @@ protected:
 TEST_F(DecorationTest, EachTilerLaysItsOwnPattern) {
     auto& sprites = AddTiler<SpriteTiler>(3);
     sprites.tilesY = 2;
-    EXPECT_EQ(ClonesOf(sprites), (Places{{"T (1, 0)", {100, 0}}, {"T (2, 0)", {200, 0}}, {"T (0, 1)", {0, 50}},
-                                         {"T (1, 1)", {100, 50}}, {"T (2, 1)", {200, 50}}}));
+    EXPECT_EQ(ClonesOf(sprites), (Places{{"T (1, 0)", {100, 0}},
+                                         {"T (2, 0)", {200, 0}},
+                                         {"T (0, 1)", {0, 50}},
+                                         {"T (1, 1)", {100, 50}},
+                                         {"T (2, 1)", {200, 50}}}));
 
     auto& water = AddTiler<WaterTiler>(3);
     water.tilesY = 2;
-    EXPECT_EQ(ClonesOf(water), (Places{{"T (1, 0)", {580, -279}}, {"T (0, 1)", {0, 580}}, {"T (1, 1)", {580, 301}},
-                                       {"T (2, 1)", {1160, 22}}}));
+    EXPECT_EQ(
+        ClonesOf(water),
+        (Places{
+            {"T (1, 0)", {580, -279}}, {"T (0, 1)", {0, 580}}, {"T (1, 1)", {580, 301}}, {"T (2, 1)", {1160, 22}}}));
 
     auto& beach = AddTiler<BeachTiler>(3);
     beach.reverseX = beach.reverseY = true;
@@ -125,12 +130,13 @@ TEST_F(DecorationTest, NoSpeedBoxDelayOrTemplateNeverStallsTheFrame) {
 
 TEST_F(DecorationTest, AParallaxLayerFollowsTheCameraInPart) {
     Screen::SetSize(800, 400);
-    SceneObject& island = Template("Island", [](SceneObject& object) {
-                              auto& root = object.AddComponent<IsometricIsland>();
-                              root.islandBounds = {{}, {2000, 600, 10}};
-                              root.islandCamera = &object.CreateChild("Camera", {100, 40}).AddComponent<Camera>();
-                              root.islandCamera->orthographicSize = 500;
-                          }).Instantiate();
+    const Template recipe("Island", [](SceneObject& object) {
+        auto& root = object.AddComponent<IsometricIsland>();
+        root.islandBounds = {{}, {2000, 600, 10}};
+        root.islandCamera = &object.CreateChild("Camera", {100, 40}).AddComponent<Camera>();
+        root.islandCamera->orthographicSize = 500;
+    });
+    SceneObject& island = recipe.Instantiate();
     auto& layer = island.CreateChild("Layer", {7, 9, 3}).AddComponent<Parallax>();
     layer.speed = {0.5f, 0.5f};
     RunFrames(2);
