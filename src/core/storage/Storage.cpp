@@ -56,7 +56,14 @@ bool ExceptionMeansFullDisk(const std::exception& failure) {
     if (const auto* system = dynamic_cast<const std::system_error*>(&failure))
         if (system->code().value() == ENOSPC || system->code().value() == EDQUOT)
             return true;
-    return Strings::Contains(Strings::ToLower(DescribeFailure(failure)), "disk full");
+    if (Strings::Contains(Strings::ToLower(failure.what()), "disk full"))
+        return true;
+    try {
+        std::rethrow_if_nested(failure);
+        return false;
+    } catch (const std::exception& cause) {
+        return ExceptionMeansFullDisk(cause);
+    }
 }
 
 } // namespace
