@@ -9,12 +9,18 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 namespace KestrelEngine {
 namespace {
 
 std::string FileName(std::int64_t version) {
     return std::string(SaveFolder::DataFilename) + (version == 0 ? "" : std::to_string(version));
+}
+
+std::optional<std::int64_t> ParseVersion(const std::string& fileName) {
+    const std::string digits = fileName.substr(SaveFolder::DataFilename.size());
+    return digits.empty() ? 0 : Strings::TryParseInt64(digits);
 }
 
 std::optional<StoredDictionary> LoadDictionary(const std::string& fileName) {
@@ -67,15 +73,16 @@ void SaveFolder::DeleteOldVersions() const {
 }
 
 bool SaveFolder::DeleteAll() const {
-    bool allGone = true;
     for (const SaveFile& file : ListSaveFiles()) {
-        if (Delete(file))
-            continue;
-        allGone = false;
         std::error_code ignored;
-        std::filesystem::resize_file(PathOf(file), 0, ignored);
+        if (!Delete(file))
+            std::filesystem::resize_file(PathOf(file), 0, ignored);
     }
-    return allGone;
+    try {
+        return Scan().empty();
+    } catch (const std::filesystem::filesystem_error&) {
+        return false;
+    }
 }
 
 std::vector<SaveFolder::SaveFile> SaveFolder::ListSaveFiles() const {
@@ -102,16 +109,20 @@ std::vector<SaveFolder::SaveFile> SaveFolder::ListSaveFiles() const {
 
 std::vector<SaveFolder::SaveFile> SaveFolder::Scan() const {
     std::vector<SaveFile> files;
-    for (const std::string& name : Files::List(path))
-        if (name.starts_with(DataFilename))
-            files.push_back(
-                {name, name == DataFilename ? 0 : Strings::TryParseInt64(name.substr(DataFilename.size()))});
+    if (!std::filesystem::exists(path))
+        return files;
+    // Not `Files::List`, to which a folder that cannot be read looks empty.
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(path)) {
+        const std::string name = entry.path().filename();
+        if (name.starts_with(DataFilename) && entry.is_regular_file())
+            files.push_back({name, ParseVersion(name)});
+    }
 
     // Among files of one version ("Data5", "Data05") the one that a save writes counts as the newest.
     const auto rank = [](const SaveFile& file) {
-        return std::pair(file.Version(), file.name == FileName(file.Version()));
+        return std::tuple(file.Version(), file.name == FileName(file.Version()), file.name);
     };
-    std::stable_sort(files.begin(), files.end(), [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+    std::sort(files.begin(), files.end(), [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
     return files;
 }
 

@@ -23,7 +23,7 @@ public:
     std::string RelativeFileName(std::int64_t version) const;
 
     void DeleteOldVersions() const;
-    /// False when a file is left. Such a file is at least emptied, if it can be.
+    /// False when a file may be left. One that cannot be deleted is at least emptied, if it can be.
     bool DeleteAll() const;
 
 private:

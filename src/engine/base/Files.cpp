@@ -61,11 +61,13 @@ void WriteSafely(const std::string& path, std::string_view contents, Access acce
     const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (descriptor < 0)
         ThrowCannotWrite(target, errno);
-    const bool replaced =
-        WriteAll(descriptor, contents) && fsync(descriptor) == 0 && std::rename(temporary.c_str(), target.c_str()) == 0;
-    const int error = errno;
-    close(descriptor);
-    if (!replaced) {
+    int error = WriteAll(descriptor, contents) && fsync(descriptor) == 0 ? 0 : errno;
+    // Some file systems report a failed write only at the close.
+    if (close(descriptor) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && std::rename(temporary.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
         unlink(temporary.c_str());
         ThrowCannotWrite(target, error);
     }

@@ -149,6 +149,8 @@ void WithoutPrivileges(const fs::path& folder, void (*work)()) {
     constexpr uid_t Nobody = 65534;
     const uid_t self = geteuid();
     fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        fs::permissions(entry, fs::perms::others_exec, fs::perm_options::add);
     ASSERT_TRUE(self != 0 || seteuid(Nobody) == 0);
     work();
     ASSERT_EQ(seteuid(self), 0);
