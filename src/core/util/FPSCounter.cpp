@@ -53,7 +53,8 @@ void FPSCounter::Draw(DrawList& screen) {
         return;
     const Rect source{0, 0, float(label->texture->Width()), float(label->texture->Height())};
     const float top = box.Max().y + label->corner.y;
-    screen.Add(label->texture, source, {box.x + Margin - label->corner.x, top - source.height, source.width, source.height});
+    screen.Add(label->texture, source,
+               {box.x + Margin - label->corner.x, top - source.height, source.width, source.height});
 }
 
 } // namespace Kestrel::Core

@@ -69,8 +69,8 @@ TEST_F(EconomyTest, AFailedChangeOfCultureIsNotRecordedAsDone) {
 }
 
 TEST_F(EconomyTest, CountdownsReadLikeAClockAndStopAtZero) {
-    const std::pair<double, const char*> cases[] = {{0.4, "0:00"},     {44.5, "0:45"},    {60, "1:00"},
-                                                    {3599, "59:59"},   {3600, "1:00:00"}, {3725, "1:02:05"},
+    const std::pair<double, const char*> cases[] = {{0.4, "0:00"},          {44.5, "0:45"},    {60, "1:00"},
+                                                    {3599, "59:59"},        {3600, "1:00:00"}, {3725, "1:02:05"},
                                                     {360'000, "100:00:00"}, {-61, "0:00"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(Extensions::TimeLeftString(seconds), text);

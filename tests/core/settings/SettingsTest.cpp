@@ -46,8 +46,9 @@ TEST_F(CoreSettingsTest, ASettingIsChosenByCountryAndPlatform) {
     Directories directories = Directories::Current();
     directories.assets = folder.Path() / "assets";
     Directories::Install(directories);
-    Files::WriteSafely(directories.assets + "/settings/Tuning.json",
-                       R"({"host": {"value": "v", "android": "a", "chinese": "c"}, "plain": "p", "unset": {"ios": "i"}})");
+    Files::WriteSafely(
+        directories.assets + "/settings/Tuning.json",
+        R"({"host": {"value": "v", "android": "a", "chinese": "c"}, "plain": "p", "unset": {"ios": "i"}})");
     const auto game = std::make_shared<GameInCountry>();
     ServiceLocator::RegistorServiceObject<IGameInterface>(game);
 

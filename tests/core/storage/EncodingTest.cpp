@@ -55,8 +55,7 @@ TEST_F(EncodingTest, EveryKindHasItsDocumentedBytesAndComesBackAsThatKind) {
         {StoredList({true, "x"}), "[\0021$\1x"},
         {StoredArray({"x", "x"}), "]\2$\1x#\0"s},
         {StorableList<std::string>{"x", "0"}, "@$\21Names, Harborview{\2$\0010$\1x$\0011#\1"},
-        {Currencies("XP", 7),
-         "@$\44KestrelEngine.Currencies, Harborview{\1$\2XPa\0\0\0\7"s + std::string(12, '\0')},
+        {Currencies("XP", 7), "@$\44KestrelEngine.Currencies, Harborview{\1$\2XPa\0\0\0\7"s + std::string(12, '\0')},
     };
     for (const auto& [value, bytes] : cases) {
         SCOPED_TRACE(value.TypeName());

@@ -9,7 +9,9 @@
 #include <atomic>
 #include <csignal>
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -144,16 +146,16 @@ TEST_F(StorageTest, ANewGameDeletesTheCityAlone) {
     EXPECT_EQ(Storage::Get(StorageLifecycle::Player).Root().Get("mark", 0), 5);
 }
 
-/// Permissions do not bind the superuser, so a test run as one takes another identity for the call.
-void WithoutPrivileges(const fs::path& folder, void (*work)()) {
-    constexpr uid_t Nobody = 65534;
-    const uid_t self = geteuid();
-    fs::permissions(folder, fs::perms::others_exec, fs::perm_options::add);
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-        fs::permissions(entry, fs::perms::others_exec, fs::perm_options::add);
-    ASSERT_TRUE(self != 0 || seteuid(Nobody) == 0);
+/// File permissions do not bind the superuser, so a test run as one lays down its capabilities for the call.
+void WithoutPrivileges(void (*work)()) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> held{};
+    ASSERT_EQ(syscall(SYS_capget, &header, held.data()), 0);
+    auto reduced = held;
+    reduced[0].effective = 0;
+    ASSERT_EQ(syscall(SYS_capset, &header, reduced.data()), 0);
     work();
-    ASSERT_EQ(seteuid(self), 0);
+    ASSERT_EQ(syscall(SYS_capset, &header, held.data()), 0);
 }
 
 TEST_F(StorageTest, ACityThatCouldNotBeDeletedDoesNotComeBack) {
@@ -162,7 +164,7 @@ TEST_F(StorageTest, ACityThatCouldNotBeDeletedDoesNotComeBack) {
         for (const std::string& name : CityFiles())
             fs::permissions(CityFile(name), fs::perms(fileIsWritable ? 0666 : 0444));
         fs::permissions(CityFile(""), fs::perms(0555));
-        WithoutPrivileges(folder.Path(), Storage::NewGame);
+        WithoutPrivileges(Storage::NewGame);
         fs::permissions(CityFile(""), fs::perms(0755));
 
         EXPECT_GT(TakeLogged("Unable to delete dictionary at"), 0);
@@ -176,8 +178,9 @@ TEST_F(StorageTest, ACityThatCouldNotBeDeletedDoesNotComeBack) {
 }
 
 TEST_F(StorageTest, APlayerNameCannotSteerTheFolder) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"..", "%2E."}, {".", "%2E"}, {"P", "%50"}, {"../x", "%2E.%2Fx"}, {"", "%"}, {"Data1", "%44ata1"}, {"Al", "Al"}};
+    const std::pair<const char*, const char*> cases[] = {{"..", "%2E."},       {".", "%2E"}, {"P", "%50"},
+                                                         {"../x", "%2E.%2Fx"}, {"", "%"},    {"Data1", "%44ata1"},
+                                                         {"Al", "Al"}};
     for (const auto& [player, folderName] : cases) {
         Storage::ChangePlayer(player, false);
         Storage::SaveLifecycle(StorageLifecycle::Player);
@@ -186,8 +189,8 @@ TEST_F(StorageTest, APlayerNameCannotSteerTheFolder) {
 }
 
 TEST_F(StorageTest, VersionTextsCompareByTheirNumbers) {
-    const std::pair<const char*, bool> cases[] = {
-        {"5.4.1f2", true}, {"5.4.1f1", false}, {"5.4.1", false}, {"5.10.0", true}, {"4.9.9p9", false}, {"beta", true}};
+    const std::pair<const char*, bool> cases[] = {{"5.4.1f2", true}, {"5.4.1f1", false}, {"5.4.1", false},
+                                                  {"5.10.0", true},  {"4.9.9p9", false}, {"beta", true}};
     for (const auto& [version, expected] : cases)
         EXPECT_EQ(Storage::VantorVersionIsAtLeast(version, 5, 4, 1, 2), expected) << version;
 }

@@ -86,7 +86,8 @@ TEST_F(UtilitiesTest, ARandomizerKeepsItsBoundsItsFixedAxesAndTheAspect) {
 
 TEST_F(UtilitiesTest, TheOnlyOneIsMadeOnceAndAReferenceFindsItsSuccessor) {
     const Template original("Original", [](SceneObject& object) { object.AddComponent<Randomizer>(); });
-    const Template maker("Maker", [&](SceneObject& object) { object.AddComponent<ThereCanBeOnlyOne>().Template = original; });
+    const Template maker("Maker",
+                         [&](SceneObject& object) { object.AddComponent<ThereCanBeOnlyOne>().Template = original; });
     maker.Instantiate();
     maker.Instantiate();
     ASSERT_EQ(SceneObject::FindAll<Randomizer>().size(), 1u);
