@@ -20,6 +20,8 @@ using namespace Scheduling;
 namespace KestrelEngine {
 using namespace Kestrel::Core;
 using namespace Kestrel::Scheduling;
+namespace Ads {}
+namespace Tracking {}
 } // namespace KestrelEngine
 
 namespace MTREnums {}
@@ -27,5 +29,7 @@ namespace MTREnums {}
 /// The game itself.
 namespace MTR {
 using namespace KestrelEngine;
+using namespace KestrelEngine::Ads;
+using namespace KestrelEngine::Tracking;
 using namespace MTREnums;
 } // namespace MTR

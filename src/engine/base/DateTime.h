@@ -26,6 +26,9 @@ public:
     static DateTime MinValue() { return {}; }
     static DateTime MaxValue() { return DateTime(MaxTicks); }
     static DateTime UnixEpoch();
+    /// A file time counts ticks from the start of 1601.
+    static DateTime FromFileTime(std::int64_t fileTime) { return DateTime(FileTimeEpochTicks).AddTicks(fileTime); }
+    std::int64_t ToFileTime() const { return ticks - FileTimeEpochTicks; }
 
     /// Reads the general text of `ToString()`, or ISO 8601 ("2025-06-13", "2025-06-13T04:00:00.5Z"; a time with an
     /// offset becomes UTC).
@@ -69,6 +72,8 @@ public:
     auto operator<=>(const DateTime&) const = default;
 
 private:
+    static constexpr std::int64_t FileTimeEpochTicks = 504'911'232'000'000'000;
+
     std::int64_t ticks = 0;
 };
 

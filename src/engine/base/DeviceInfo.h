@@ -11,7 +11,7 @@ std::string ToString(DeviceType type);
 
 /// What the game may tell its servers about the machine.
 struct DeviceInfo {
-    /// Read from the system at first use. The host fills in the graphics vendor; tests may change anything.
+    /// Read from the system at first use. The host fills in the graphics; tests may change anything.
     static DeviceInfo& Current();
 
     std::string deviceName;
@@ -21,6 +21,13 @@ struct DeviceInfo {
     /// "6.1.0"
     std::string systemRelease;
     std::string graphicsDeviceVendor;
+    std::string graphicsDeviceName;
+    std::string graphicsDeviceVersion;
+    // 0 when unknown.
+    int graphicsDeviceId = 0;
+    int graphicsMemoryMegabytes = 0;
+    int graphicsShaderLevel = 0;
+    int maxTextureSize = 0;
     /// The user's language and region, "en-US".
     std::string locale;
     DeviceType deviceType = DeviceType::Desktop;
