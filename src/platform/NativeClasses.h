@@ -21,7 +21,8 @@ inline constexpr char SystemUiVisibilityHelper[] = "com.fernlake.SystemUiVisibil
 inline constexpr char PackageInfoHelper[] = "com.fernlake.PackageInfoHelper";
 inline constexpr char ArrayConverter[] = "com/fernlake/ArrayConverter";
 
-inline constexpr char NotificationScheduler[] = "net.velmoraworks.localnotificationscheduler.LocalNotificationScheduler";
+inline constexpr char NotificationScheduler[] =
+    "net.velmoraworks.localnotificationscheduler.LocalNotificationScheduler";
 inline constexpr char InstallReferrer[] = "net.velmoraworks.InstallReferrer";
 inline constexpr char ConsentRequester[] = "net.velmoraworks.consentrequester.ConsentRequester";
 

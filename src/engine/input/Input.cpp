@@ -141,6 +141,10 @@ bool GetKeyDown(Key key) {
     return Current().key == key;
 }
 
+void ConsumeKey() {
+    Process::State<Devices>().key.reset();
+}
+
 const std::string& TypedText() {
     return Current().text;
 }

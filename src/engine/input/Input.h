@@ -34,6 +34,8 @@ const std::vector<Touch>& Touches();
 
 /// Pressed in this frame. A held editing key repeats.
 bool GetKeyDown(Key key);
+/// Nobody else sees this frame's key.
+void ConsumeKey();
 /// UTF-8, typed or pasted in this frame. A frame has text or one key, never both, so their order is kept.
 const std::string& TypedText();
 

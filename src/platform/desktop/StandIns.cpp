@@ -50,9 +50,11 @@ void DefineSystem(AndroidBridge& bridge) {
     });
     bridge.Define(Classes::UrlUtil, "isValidUrl",
                   [](Call call) { return Regex("(?i)^https?://.").IsMatch(call.Argument<std::string>(0)); });
-    bridge.Define(Classes::Currency, "getInstance",
-                  [](Call call) { return BridgeObject{Classes::Currency, call.Argument<std::string>(0)}; });
-    bridge.Define(Classes::Currency, "getSymbol", [](Call call) { return Culture::Current().CurrencySymbol(call.identity); });
+    bridge.Define(Classes::Currency, "getInstance", [](Call call) {
+        return BridgeObject{Classes::Currency, call.Argument<std::string>(0)};
+    });
+    bridge.Define(Classes::Currency, "getSymbol",
+                  [](Call call) { return Culture::Current().CurrencySymbol(call.identity); });
 }
 
 void DefineChannelSdk(AndroidBridge& bridge) {
@@ -90,7 +92,8 @@ void DefineAds(AndroidBridge& bridge) {
 
 void DefineNotifications(AndroidBridge& bridge) {
     bridge.Define(Classes::NotificationScheduler, "registerForNotifications", Constant({}));
-    bridge.Define(Classes::NotificationScheduler, "cancelAllNotifications", Doing([](Call) { NotificationFile::Clear(); }));
+    bridge.Define(Classes::NotificationScheduler, "cancelAllNotifications",
+                  Doing([](Call) { NotificationFile::Clear(); }));
     bridge.Define(Classes::NotificationScheduler, "scheduleNotification", Doing([](Call call) {
                       NotificationFile::Add({.due = DateTime::UtcNow().AddSeconds(call.Argument<int>(0)),
                                              .title = call.Argument<std::string>(1),
