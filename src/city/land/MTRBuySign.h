@@ -3,6 +3,7 @@
 #include "core/scheduling/Timer.h"
 #include "engine/base/Decimal.h"
 #include "engine/scene/SceneObject.h"
+#include "life/plings/PlingType.h"
 
 namespace Vantor {
 class SpriteRenderer;
@@ -15,7 +16,6 @@ class GridTile;
 namespace MTR {
 
 class SpriteTweenAlpha;
-enum class PlingType;
 
 /// The sign on a land block that is for sale. It hides the chest that comes with the block.
 class MTRBuySign : public Component {

@@ -121,7 +121,7 @@ private:
     void LoadRequiredXP();
     void SetUpLevelRewards();
     void RaiseLevel();
-    Currencies TopUpReward(int newLevel);
+    static void TopUpGold(Currencies& reward);
     void AnnounceLevel(int level, const Currencies& reward);
 
     void PayWhatIsOwed();

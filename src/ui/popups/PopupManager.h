@@ -11,7 +11,7 @@
 namespace MTR {
 
 class GenericPopupState;
-struct ExchangeDeal;
+class ExchangeDeal;
 
 /// Decides when a requested popup opens: at once on the HUD, and otherwise one for each return to it.
 ///

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/economy/Currencies.h"
+#include "engine/base/Action.h"
+
+#include <span>
+
+namespace MTR {
+class InfoLines;
+class MTRBuilding;
+} // namespace MTR
+
+/// What the world bank, the trading center and the exchange office have in common.
+namespace MTR::SpecialChain {
+
+inline constexpr int HalfADay = 43200;
+
+/// Something that the player has to do before an activation or upgrade.
+struct Obstacle {
+    std::string textKey;
+    /// For the texts that name one.
+    int level = 0;
+    /// Takes the player to where it can be done; may be none.
+    Action<> remedy;
+
+    std::string Text() const;
+};
+
+/// The building's land is not bought, or it has no road.
+std::optional<Obstacle> SiteObstacle(const MTRBuilding& building);
+std::string ObstacleTitle(const MTRBuilding& building);
+/// Shows the obstacle in a popup that leads to its remedy; false when there is no remedy.
+bool OfferRemedy(const MTRBuilding& building, const std::optional<Obstacle>& obstacle);
+
+/// The last price holds for all higher levels.
+Currencies CashPriceAt(int level, std::span<const int> pricesByLevel);
+/// Two hours for the first step, then half a day for each level reached.
+int UpgradeSecondsAt(int level);
+
+/// The start of the info text while it is being activated or upgraded.
+InfoLines UpgradeLines(const MTRBuilding& building);
+void SetGrey(MTRBuilding& building, bool grey);
+void GreyOutIfDormant(MTRBuilding& building);
+
+} // namespace MTR::SpecialChain
