@@ -1,5 +1,7 @@
 #include "engine/base/Encoding.h"
 
+#include "engine/base/Utf8.h"
+
 #include "engine/base/Strings.h"
 
 #include <fmt/core.h>
@@ -32,6 +34,13 @@ std::optional<Bytes> FromBase64(std::string_view text) {
         return std::nullopt;
     bytes.resize(length);
     return bytes;
+}
+
+Bytes ToAscii(std::string_view text) {
+    Bytes ascii;
+    for (const char32_t character : Utf8::Decode(text))
+        ascii.push_back(character < 0x80 ? std::uint8_t(character) : '?');
+    return ascii;
 }
 
 std::string ToHex(ByteSpan bytes) {

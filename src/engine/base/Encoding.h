@@ -10,6 +10,9 @@ std::string ToBase64(ByteSpan bytes);
 /// White space is skipped; padding is required.
 std::optional<Bytes> FromBase64(std::string_view text);
 
+/// A character outside ASCII becomes "?".
+Bytes ToAscii(std::string_view text);
+
 /// Lower case.
 std::string ToHex(ByteSpan bytes);
 std::optional<Bytes> FromHex(std::string_view text);

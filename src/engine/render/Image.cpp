@@ -120,11 +120,11 @@ PixelRect Image::Measure(const std::filesystem::path& file) {
     return *size;
 }
 
-std::optional<Image> Image::Decode(std::string_view bytes) {
+std::optional<Image> Image::Decode(std::string_view bytes, int largestSide) {
     // The header is checked first, because a tiny file can claim gigabytes of pixels.
     const bool isPng = bytes.starts_with(PngSignature);
     const std::optional<PixelRect> size = isPng ? PngSize(bytes) : JpegSize(bytes);
-    const auto fits = [](int side) { return side > 0 && side <= LargestSide; };
+    const auto fits = [=](int side) { return side > 0 && side <= largestSide; };
     if (bytes.size() > LargestFile || !size || !fits(size->width) || !fits(size->height))
         return {};
     return Take(IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), true, isPng ? "PNG" : "JPG"));

@@ -40,7 +40,7 @@ struct Image {
     /// The size alone, from the header of a PNG file.
     static PixelRect Measure(const std::filesystem::path& file);
     /// PNG or JPEG from an untrusted source; none when it is anything else, damaged or too large.
-    static std::optional<Image> Decode(std::string_view bytes);
+    static std::optional<Image> Decode(std::string_view bytes, int largestSide = LargestSide);
     void SavePng(const std::filesystem::path& file) const;
 
     Pixel& At(int x, int y) { return pixels[std::size_t(y) * width + x]; }
