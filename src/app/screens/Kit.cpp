@@ -1,5 +1,6 @@
 #include "app/screens/Kit.h"
 
+#include "core/audio/SoundEffects.h"
 #include "engine/widgets/ColorWidget.h"
 #include "engine/widgets/RowLayout.h"
 #include "engine/widgets/ScrollBar.h"
@@ -23,6 +24,13 @@ constexpr HueStyle HueStyles[] = {
 /// Buttons and cards stand on a thick lower edge, so their face's middle is this far above their own.
 constexpr float FaceLift = 4;
 
+class ClickSound : public Component {
+public:
+    void OnCreate() override {
+        ButtonWidget::AnyClicked().Add(this, [](ButtonWidget&) { SoundEffects::Play(AudioClip("click")); });
+    }
+};
+
 void AddScrollBar(SceneObject& parent, ScrollView& view, Vector2 at, Vector2 size) {
     SceneObject& track = Picture(parent, "ScrollBar", "skin/scroll_track", at, size).Object();
     auto& bar = track.AddComponent<ScrollBar>();
@@ -36,6 +44,7 @@ SceneObject& Root(const std::string& name) {
     SceneObject& root = SceneObject::Create(name);
     root.AddComponent<WidgetRoot>();
     root.AddComponent<UserInterfaceScaler>();
+    root.AddComponent<ClickSound>();
     return root;
 }
 
@@ -152,16 +161,20 @@ ProgressBarWidget& ProgressBar(SceneObject& parent, const std::string& name, con
     return bar;
 }
 
-PriceParts Price(SceneObject& parent, const std::string& name, const TextStyle& style, Vector2 at, float width) {
-    constexpr float Gap = 6;
-    const float height = style.size * 1.6f;
-    SceneObject& row = Row(parent, name, at, Gap);
-    SpriteWidget& picture = Picture(row, "Icon", "cash", {}, {height, height});
+UIToggleImages& CurrencyIcon(SceneObject& parent, float side) {
+    SpriteWidget& picture = Picture(parent, "Icon", "cash", {}, {side, side});
     auto& icon = picture.Object().AddComponent<UIToggleImages>();
     icon.target = picture;
     icon.normalSprite = "cash";
     icon.toggledSprite = "gold";
-    return {icon, SnugLabel(row, "Amount", style, {width - height - Gap, height})};
+    return icon;
+}
+
+PriceParts Price(SceneObject& parent, const std::string& name, const TextStyle& style, Vector2 at, float width) {
+    constexpr float Gap = 6;
+    const float height = style.size * 1.6f;
+    SceneObject& row = Row(parent, name, at, Gap);
+    return {CurrencyIcon(row, height), SnugLabel(row, "Amount", style, {width - height - Gap, height})};
 }
 
 ScrollView& List(SceneObject& parent, const std::string& name, ScrollView::Movement movement, Vector2 at,

@@ -29,7 +29,7 @@ namespace Text {
 constexpr TextStyle Outlined(float size, Color outline = Colors::Ink) {
     return {.size = size,
             .bold = true,
-            .outline = size / 11,
+            .outline = size / 13,
             .outlineColor = outline,
             .shadow = size / 15,
             .shadowColor = outline};
@@ -92,8 +92,10 @@ SpriteWidget& IconOf(const Component& part);
 ProgressBarWidget& ProgressBar(SceneObject& parent, const std::string& name, const std::string& fill, Vector2 at,
                                Vector2 size);
 
+/// Cash, or gold when toggled.
+UIToggleImages& CurrencyIcon(SceneObject& parent, float side);
+
 struct PriceParts {
-    /// Cash, or gold when toggled.
     UIToggleImages& icon;
     LabelWidget& amount;
 };

@@ -12,22 +12,16 @@ using namespace Kit;
 constexpr Vector2 PictureBox{128, 128};
 constexpr Vector2 SmallestWindow{540, 260};
 
-/// A row of picture and text, which the window grows around with `roomBelow` to spare. Gives the widget for a sprite.
+/// A picture beside a text. Gives the widget for a sprite.
 SpriteWidget& AddMessage(const PopupFrame& frame, MessagePopupView& view, float roomBelow) {
-    SceneObject& row = frame.window.CreateChild("Message", {0, roomBelow / 2 - 6});
-    view.BodyContainer = row.AddComponent<UICenteredContainer>();
-    view.BodyContainer->padding = {24, 0};
+    view.BackgroundScaler = frame.AddGrowingRow(roomBelow);
+    view.BodyContainer = view.BackgroundScaler->EncapsulatedContainer;
+    SceneObject& row = view.BodyContainer->Object();
     view.maxSize = Rect::Between({}, PictureBox);
     view.atlasSprite = Picture(row, "Icon", "", {}, PictureBox);
     SpriteWidget& picture = Picture(row, "Picture", "", {}, PictureBox);
     view.bodyLabel = SnugLabel(row, "Body", Text::Body, {440, 400});
     view.titleLabel = frame.title;
-
-    view.BackgroundScaler = frame.window.AddComponent<UIEncapsulate>();
-    view.BackgroundScaler->SpriteToStretch = frame.paper;
-    view.BackgroundScaler->EncapsulatedContainer = view.BodyContainer;
-    view.BackgroundScaler->padding = {52, 60 + roomBelow / 2};
-    view.BackgroundScaler->MinimumSize = SmallestWindow;
     return picture;
 }
 
@@ -39,7 +33,7 @@ void AddGenericPopup(Gui& gui) {
     view.closeButton = popup.closeButton;
 
     SceneObject& buttons = popup.window.CreateChild("Buttons");
-    Anchor::Pin(buttons, Pivot::Bottom, {0, PopupFrame::Inset.bottom + ButtonSize.y / 2});
+    popup.PinToBottom(buttons);
     view.Grid = buttons.AddComponent<UIGridPivot>();
     view.Grid->pivot = UIGridPivot::Pivot::MiddleCenter;
     view.Grid->cellWidth = ButtonSize.x + 20;

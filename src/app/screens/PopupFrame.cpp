@@ -76,4 +76,25 @@ ButtonWidget& PopupFrame::AddBackButton(Action<> onClick) const {
     return CornerButton(window, "BackButton", Hue::Blue, "back", Pivot::TopLeft, std::move(onClick));
 }
 
+ButtonWidget& PopupFrame::AddOkButton(PopupBaseView& view) const {
+    ButtonWidget& button = Button(window, "OkButton", Hue::Green, "ok", {}, {&view, &PopupBaseView::OnCloseClicked});
+    PinToBottom(button.Object());
+    return button;
+}
+
+void PopupFrame::PinToBottom(SceneObject& object, float height) const {
+    Anchor::Pin(object, Pivot::Bottom, {0, Inset.bottom + height / 2}).target = paper;
+}
+
+UIEncapsulate& PopupFrame::AddGrowingRow(float roomBelow) const {
+    auto& row = window.CreateChild("Content", {0, roomBelow / 2}).AddComponent<UICenteredContainer>();
+    row.padding = {24, 0};
+    auto& scaler = window.AddComponent<UIEncapsulate>();
+    scaler.SpriteToStretch = paper;
+    scaler.EncapsulatedContainer = row;
+    scaler.padding = {44, 60 + roomBelow / 2};
+    scaler.MinimumSize = paper.Size();
+    return scaler;
+}
+
 } // namespace MTR::Kit

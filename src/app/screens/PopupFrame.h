@@ -2,6 +2,7 @@
 
 #include "app/screens/Gui.h"
 #include "app/screens/Kit.h"
+#include "ui/layout/UIEncapsulate.h"
 #include "ui/popups/PopupBaseState.h"
 
 namespace MTR::Kit {
@@ -9,7 +10,7 @@ namespace MTR::Kit {
 /// What every popup has: the dimmed screen, a window of paper, a ribbon with the title, and a close button.
 struct PopupFrame {
     /// Keep content this far inside the window's edges.
-    static constexpr Margins Inset{32, 56, 32, 36};
+    static constexpr Margins Inset{32, 56, 32, 42};
 
     /// Builds it in a layer. It is not bound to anything: that is for `Popup`, or a popup outside the machine.
     static PopupFrame Build(SceneObject& layer, Vector2 size, const std::string& titleKey);
@@ -18,6 +19,12 @@ struct PopupFrame {
     void Bind(PopupBaseView& view) const;
     /// In the top left corner, opposite the close button.
     ButtonWidget& AddBackButton(Action<> onClick) const;
+    /// At the bottom; it closes the popup.
+    ButtonWidget& AddOkButton(PopupBaseView& view) const;
+    /// Keeps something of that height centred above the window's bottom edge.
+    void PinToBottom(SceneObject& object, float height = ButtonSize.y) const;
+    /// A centred row that the window grows around, with `roomBelow` to spare.
+    UIEncapsulate& AddGrowingRow(float roomBelow) const;
 
     /// The parent for the content, with (0, 0) in its middle.
     SceneObject& window;
