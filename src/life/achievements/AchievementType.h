@@ -21,6 +21,8 @@ enum class AchievementType {
     ChristmasGifts,
 };
 
+inline constexpr int AchievementTypeCount = int(AchievementType::ChristmasGifts) + 1;
+
 /// The key of its definition, which is its name.
 const char* KeyOf(AchievementType type);
 

@@ -38,7 +38,7 @@ public:
     /// Videos count for `WatchVideoAds` only while registered. Neither call nests.
     void RegisterVideoWatchedEvent();
     void UnregisterVideoWatchedEvent();
-    void OnVideoWatched(bool fullview, int reward);
+    void OnVideoWatched(bool fullview, const std::string& reward);
 
     void OnCreate() override;
     void OnFirstFrame() override;

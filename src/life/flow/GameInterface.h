@@ -4,7 +4,7 @@
 #include "core/interfaces/IGameInterface.h"
 #include "core/services/Singleton.h"
 
-namespace KestrelEngine {
+namespace Kestrel::Core {
 class ApplicationPauseListener;
 }
 

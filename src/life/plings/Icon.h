@@ -37,7 +37,6 @@ protected:
 
 private:
     void Play(const AnimationClip& clip);
-    Routine DestroyAfter(double seconds);
 
     Ref<Animation> animation;
     std::shared_ptr<VehicleWithMission> vehicleWithMission;

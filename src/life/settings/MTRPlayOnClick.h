@@ -5,7 +5,7 @@
 
 namespace MTR {
 
-/// Plays a sound when its object is tapped. The object needs an `AudioSource` and a collider.
+/// Plays a sound when its object is tapped. The object needs a collider.
 class MTRPlayOnClick : public Component {
 public:
     AudioClip SoundFx;

@@ -5,9 +5,11 @@
 
 #include <string>
 
-namespace MTR {
-
+namespace MTREnums {
 class Language;
+}
+
+namespace MTR {
 
 /// The player's settings. They live in the root of the `Player` tree, so a new game keeps them.
 class MTRSettings : public Singleton<MTRSettings> {
@@ -34,9 +36,9 @@ public:
     bool IsChristmas() const { return ChristmasSettingEnabled() && IsChristmasTime(); }
 
     /// English when none is stored, or one that the catalogue does not know.
-    const MTR::Language& Language() const;
+    const MTREnums::Language& Language() const;
     /// Also switches the texts and the number format.
-    void SetLanguage(const MTR::Language& language);
+    void SetLanguage(const MTREnums::Language& language);
 
     bool GetBool(const std::string& key, bool defaultValue) const;
     void SetBool(const std::string& key, bool value);

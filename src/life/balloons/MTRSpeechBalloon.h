@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "life/balloons/SpeechBaloonType.h"
+
+#include <cstdint>
+#include <string>
+
+namespace KestrelEngine {
+class IsometricIsland;
+}
+
+namespace MTR {
+
+class MTRAchievementManager;
+class MTRFeedbackManager;
+class MTRGameState;
+class MTRGameStats;
+struct VehicleWithMission;
+
+/// One kind of speech balloon: when a citizen may show it, and what a tap on it does.
+class MTRSpeechBalloon : public Trackable {
+public:
+    SpeechBaloonType type = SpeechBaloonType::Gift;
+    /// Shown in its popup.
+    std::string spriteName;
+    /// Keys of the city state that hold the played minutes at the last tap and showing; empty for no record.
+    std::string dbLastClickedPropertyName;
+    std::string dbLastShownPropertyName;
+    /// Minutes of play.
+    int coolDownAfterClick = 0;
+    int coolDownAfterShow = 0;
+
+    SpeechBaloonType MissionType() const { return type; }
+    const std::string& SpriteName() const { return spriteName; }
+
+    virtual void Start(MTRGameState& city, MTRFeedbackManager& manager);
+    virtual bool IsAvailable();
+    virtual void OnIconClicked(const std::shared_ptr<VehicleWithMission>& vehicleWithMission);
+
+    /// -1 without a record.
+    virtual std::int64_t MinutesPlayedAtLastClick();
+    virtual std::int64_t MinutesPlayedAtLastShown();
+    virtual void updateTimeLastClicked();
+    virtual void updateTimeLastShown();
+
+protected:
+    int GetUnlockLevel(const std::string& buildingName) const;
+
+    Ref<MTRGameState> gameState;
+    Ref<MTRFeedbackManager> feedbackManager;
+    Ref<MTRAchievementManager> achievementManager;
+    Ref<IsometricIsland> island;
+    Ref<MTRGameStats> stats;
+};
+
+} // namespace MTR
