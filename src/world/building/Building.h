@@ -99,8 +99,8 @@ protected:
     void Schedule(const Routine& routine) const;
     /// Stops it, unless it is none or over, and clears it.
     static void Unschedule(Routine& routine);
-    /// Ends a wait early, with the sound and the message of a paid speed-up.
-    void SpeedUp(Routine& wait);
+    /// Ends a wait and sets its stored end to now, with the sound and the message of a paid speed-up.
+    void SpeedUp(Routine& wait, double& endTime);
     static double TimeLeftOf(const Routine& wait);
     /// Sets or removes an icon whose tap goes to `ClickHandler`.
     void ShowStatusIcon(bool show, const std::string& key, const Template& iconTemplate, int priority);
@@ -121,6 +121,7 @@ private:
     Routine WaitForDemolish();
 
     void OnPlaced();
+    void ShowSiteInsteadOfBuilding() const;
     void StopScheduledWork() const;
 
     BuildingState _state = BuildingState::Preview;

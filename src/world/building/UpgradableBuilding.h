@@ -65,6 +65,7 @@ private:
     Routine WaitForUpgrade();
 
     void RunUpgrade();
+    void EndUpgrade();
     void CompleteUpgrade();
     std::optional<double> UpgradeEndToStore() const;
 

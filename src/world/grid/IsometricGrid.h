@@ -100,6 +100,8 @@ private:
     void Mark(const Footprint& area, GridTile* tile);
     SceneObjectManager* Registry() const;
     void SaveLayoutFor(const GridTile& tile);
+    /// Deletes the stored entry of a tile that has left the grid, and saves the layout without it.
+    void Unsave(const GridTile& tile);
     void LoadEntry(SceneObjectManager& registry, const std::string& key, const std::string& text);
 
     std::vector<GridElement> elements;

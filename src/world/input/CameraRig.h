@@ -52,7 +52,9 @@ public:
 private:
     Camera& View() const;
     Vector2 Position() const;
-    Vector2 HalfView() const;
+    /// The nearest point on which the view stays inside the bounds.
+    Vector2 Inside(Vector2 worldPoint) const;
+    float UnitsPerPixel() const;
     float SizeFor(float pixelsPerInch) const;
     float WithinZoomLimits(float orthographicSize) const;
     void GlideToTarget();

@@ -56,7 +56,7 @@ private:
     void FingerEnded(const Finger& finger);
     void FingerMoved(const Finger& finger);
     void GrabPreview(Vector2 worldPoint);
-    void FollowFingers();
+    void FollowFingers(const Finger& panning, const Finger* pinching);
     bool SelectForDemolition(SceneObject* object, const GridTile* tile) const;
     Vector2 ToWorld(Vector2 screenPoint) const;
 

@@ -107,6 +107,7 @@ private:
     void Hide(bool ways, bool hidden);
 
     void DrawCrossing(IsometricGrid& grid, const Road& drawn, GridTile& crossed);
+    void Draw(GridTile& piece, GridIndex index, bool forced);
     void EndRoad();
     /// Updates the pictures of the piece and its neighbours, and tells the buildings beside it.
     void NotifyRoadChanged(GridTile& tile);

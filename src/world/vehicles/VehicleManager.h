@@ -43,6 +43,9 @@ public:
     private:
         friend class VehicleManager;
 
+        /// Negative when there are too many.
+        int Missing() const { return _preferredCount - int(_instances.size()); }
+
         RoadStats& _stats;
         std::vector<Template> _templates;
         std::vector<Ref<Vehicle>> _instances;
