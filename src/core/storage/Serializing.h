@@ -33,6 +33,8 @@ public:
     /// Into the tree; the disk gets it with the next save.
     void Serialize();
     void Deserialize();
+    /// For an object that is new, so that nothing stored can be its own.
+    void SkipFirstRead() { started = true; }
     /// Replaces the stored state and reads it in.
     void Import(const StoredDictionary& values);
     void Delete();

@@ -1,0 +1,110 @@
+#include "app/island/IslandScene.h"
+
+#include "app/island/Landscape.h"
+#include "app/island/TileIcons.h"
+#include "app/island/WayTemplates.h"
+#include "core/scheduling/Scheduler.h"
+#include "core/scheduling/Timing.h"
+#include "engine/base/Resources.h"
+#include "engine/render/Atlases.h"
+#include "engine/render/Camera.h"
+#include "world/grid/GridOverlay.h"
+#include "world/grid/IsometricGrid.h"
+#include "world/grid/IsometricIsland.h"
+#include "world/grid/SceneObjectManager.h"
+#include "world/input/InputManager.h"
+#include "world/input/IslandInput.h"
+#include "world/placement/Builder.h"
+#include "world/placement/Destroyer.h"
+#include "world/vehicles/VehicleManager.h"
+
+namespace MTR::IslandScene {
+namespace {
+
+/// In a 720-pixel window a cell is then about 30 pixels wide at the farthest zoom, and 120 at the nearest.
+constexpr float FarthestZoom = 0.42f;
+constexpr float WheelEasingSeconds = 0.06f;
+constexpr float BoundsDepth = 1000;
+
+Vector2 ReadPair(const Json& pair) {
+    return {pair.AsArray().at(0).AsFloat(), pair.AsArray().at(1).AsFloat()};
+}
+
+void AddClocks() {
+    SceneObject& clocks = SceneObject::Create("Clocks");
+    clocks.AddComponent<Timing>();
+    clocks.AddComponent<Scheduler>();
+}
+
+IsometricIsland& AddIsland(const Json& layout) {
+    auto& island = SceneObject::Create("Island").AddComponent<IsometricIsland>();
+    const Json& bounds = layout["islandBounds"];
+    island.islandBounds = {ReadPair(bounds["center"]), {ReadPair(bounds["size"]), BoundsDepth}};
+    island.upgradeLevelIcons = TileIcons::Levels();
+    island.islandCamera = island.Object().CreateChild("Camera").AddComponent<Camera>();
+    island.islandCamera->Object().tag = "MainCamera";
+    return island;
+}
+
+/// Only what is registered is saved with the city.
+void AddTemplateRegistry(SceneObject& island) {
+    const WayTemplates& ways = WayTemplates::Get();
+    std::vector<Template>& templates = island.AddComponent<SceneObjectManager>().additionalTemplates;
+    templates = ways.crossings;
+    templates.push_back(ways.fixedBridge);
+    templates.insert(templates.end(), ways.plain.begin(), ways.plain.end());
+}
+
+/// Its top corner is the world's origin.
+IsometricGrid& AddGrid(SceneObject& island) {
+    auto& grid = island.CreateChild("Grid").AddComponent<IsometricGrid>();
+    grid.elementTypes = Resources::RequireText("island/cells.txt");
+    grid.Object().AddComponent<GridOverlay>().tileTexture = Sprite::Named("overlay/cell");
+    AddLandscape(grid);
+    return grid;
+}
+
+/// At its first frame it places every saved tile, and each building reads its state.
+void AddSavedCity(IsometricGrid& grid) {
+    grid.Object().AddComponent<Serializing>().StorageKey = "Grid";
+}
+
+void AddInput(IsometricIsland& island) {
+    SceneObject::Create("InputManager").AddComponent<InputManager>();
+    auto& input = island.Object().AddComponent<IslandInput>();
+    input.island = island;
+    input._maxOrthographicSizeFactorTablet = input._maxOrthographicSizeFactorPhone = FarthestZoom;
+    input.wheelEasingSeconds = WheelEasingSeconds;
+}
+
+/// Components are created, and then get their first frames, in the order in which they are added here.
+void Build() {
+    const Json layout = Resources::RequireJson("island/island.json");
+
+    // What everything else looks up.
+    AddClocks();
+    IsometricIsland& island = AddIsland(layout);
+    SceneObject& root = island.Object();
+    AddTemplateRegistry(root);
+    IsometricGrid& grid = AddGrid(root);
+
+    // What the buildings need while they load: the city's state, its statistics and its land.
+
+    AddSavedCity(grid);
+
+    // What expects the saved city to be in place at its first frame.
+    root.AddComponent<Builder>();
+    root.AddComponent<Destroyer>();
+    root.AddComponent<VehicleManager>();
+
+    // The camera starts over the bought land, and the screens read the city.
+    AddInput(island);
+}
+
+} // namespace
+
+SceneRecipe Recipe() {
+    return {Build, Atlases::PageLoadingSteps()};
+}
+
+} // namespace MTR::IslandScene

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/Namespaces.h"
+#include "engine/scene/Scenes.h"
+
+/// The scene in which the game is played: "/Island" with the grid and the city, and the interface over it.
+namespace MTR::IslandScene {
+
+inline constexpr char Name[] = "Island";
+
+SceneRecipe Recipe();
+
+} // namespace MTR::IslandScene
