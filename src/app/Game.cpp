@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/island/IslandScene.h"
 #include "core/Namespaces.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -9,6 +10,7 @@ namespace MTR {
 
 void StartGame() {
     Scenes::Register("Splash", {[] { SceneObject::Create("Camera").AddComponent<Camera>(); }});
+    Scenes::Register(IslandScene::Name, IslandScene::Recipe());
     Scenes::Load("Splash");
 }
 

@@ -14,9 +14,16 @@ namespace {
 
 using Type = Road::RoadType;
 
-constexpr std::pair<std::string_view, int> TypeNames[] = {{"Road", Type::Road}, {"Path", Type::Path}, {"Water", Type::Water}, {"Rail", Type::Rail},
-    {"PathOverRoad", Type::PathOverRoad}, {"RoadOverWater", Type::RoadOverWater}, {"PathOverWater", Type::PathOverWater},
-    {"RailOverRoad", Type::RailOverRoad}, {"RailOverPath", Type::RailOverPath}, {"RailOverWater", Type::RailOverWater}};
+constexpr std::pair<std::string_view, int> TypeNames[] = {{"Road", Type::Road},
+                                                          {"Path", Type::Path},
+                                                          {"Water", Type::Water},
+                                                          {"Rail", Type::Rail},
+                                                          {"PathOverRoad", Type::PathOverRoad},
+                                                          {"RoadOverWater", Type::RoadOverWater},
+                                                          {"PathOverWater", Type::PathOverWater},
+                                                          {"RailOverRoad", Type::RailOverRoad},
+                                                          {"RailOverPath", Type::RailOverPath},
+                                                          {"RailOverWater", Type::RailOverWater}};
 
 // The shape of the footbridge's picture.
 constexpr float FootbridgeHeight = 18;

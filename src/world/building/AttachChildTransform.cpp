@@ -8,7 +8,8 @@ namespace {
 constexpr float JustInFront = -0.0001f;
 
 /// As shares of the width and the height, in the order of `SpriteAlignment`.
-constexpr Vector2 AlignedPoints[] = {{0, 0.5f}, {-0.5f, 1}, {0, 1}, {0.5f, 1}, {-0.5f, 0.5f}, {0.5f, 0.5f}, {-0.5f, 0}, {0, 0}, {0.5f, 0}, {0, 0}};
+constexpr Vector2 AlignedPoints[] = {{0, 0.5f},    {-0.5f, 1}, {0, 1}, {0.5f, 1}, {-0.5f, 0.5f},
+                                     {0.5f, 0.5f}, {-0.5f, 0}, {0, 0}, {0.5f, 0}, {0, 0}};
 
 } // namespace
 

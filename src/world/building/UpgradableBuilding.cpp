@@ -53,7 +53,8 @@ int UpgradableBuilding::UpgradeTime() const {
 bool UpgradableBuilding::StartUpgrade() {
     if (!CanStartUpgrade()) {
         Log::Warning(CanUpgrade() ? Object().name + ": Cannot upgrade during an upgrade or a demolition"
-                                  : Format("{0}: Cannot upgrade, since current level is {1} and maximum level is {2}", Object().name, currentLevel, maximumLevel));
+                                  : Format("{0}: Cannot upgrade, since current level is {1} and maximum level is {2}",
+                                           Object().name, currentLevel, maximumLevel));
         return false;
     }
     SoundEffects::Play(upgradeSound);

@@ -1,6 +1,7 @@
 #include "world/grid/GridIndex.h"
 
 #include "engine/base/Format.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/Math.h"
 
 namespace KestrelEngine {

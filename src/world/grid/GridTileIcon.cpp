@@ -13,7 +13,8 @@ void RequireKey(const std::string& key) {
 
 } // namespace
 
-void GridTileIcon::SetIcon(const std::string& key, const Template& iconTemplate, int priority, const Clickable::ClickAction& action) {
+void GridTileIcon::SetIcon(const std::string& key, const Template& iconTemplate, int priority,
+                           const Clickable::ClickAction& action) {
     RequireKey(key);
     const IconInfo* known = iconInfos.Find(key);
     if (known && known->Template == iconTemplate && known->Priority == priority && known->Action == action)

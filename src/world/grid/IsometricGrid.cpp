@@ -111,7 +111,8 @@ GridIndex IsometricGrid::ConvertIslandCoordinateToGridIndex(Vector2 worldPoint) 
     const Vector3 top = Object().Position();
     const float across = (worldPoint.x - top.x) * 0.5f;
     const float down = top.y - worldPoint.y;
-    const GridIndex index(Math::FloorToInt((down + across) / elementSize.y), Math::FloorToInt((down - across) / elementSize.y));
+    const GridIndex index(Math::FloorToInt((down + across) / elementSize.y),
+                          Math::FloorToInt((down - across) / elementSize.y));
     return Contains(index) ? index : GridIndex::invalid;
 }
 
@@ -139,7 +140,8 @@ std::vector<GridTile*> IsometricGrid::GetNeighbourTilesInDirection(const GridTil
     return GetNeighbourTilesInDirections(tile, {direction});
 }
 
-std::vector<GridTile*> IsometricGrid::GetNeighbourTilesInDirections(const GridTile& tile, const std::vector<Direction>& directions) const {
+std::vector<GridTile*> IsometricGrid::GetNeighbourTilesInDirections(const GridTile& tile,
+                                                                    const std::vector<Direction>& directions) const {
     std::vector<GridTile*> found;
     for (Direction side : directions)
         for (GridIndex cell : Beside(tile.footprint(), side))
@@ -147,7 +149,8 @@ std::vector<GridTile*> IsometricGrid::GetNeighbourTilesInDirections(const GridTi
     return WithoutNulls(std::move(found));
 }
 
-std::vector<GridTile*> IsometricGrid::GetGridTilesFromCoordinateArrays(const std::vector<int>& us, const std::vector<int>& vs) const {
+std::vector<GridTile*> IsometricGrid::GetGridTilesFromCoordinateArrays(const std::vector<int>& us,
+                                                                       const std::vector<int>& vs) const {
     std::vector<GridTile*> found;
     for (int v : vs)
         for (int u : us)
@@ -192,7 +195,8 @@ void IsometricGrid::MoveTileFrom(GridTile& tile, GridIndex /*oldIndex*/, bool se
     if (Serializing* entry = serialize ? tile.Object().GetComponent<Serializing>() : nullptr)
         entry->Rename(TileKey(tile.index()));
     if (tiles.Contains(tile.index()))
-        Log::Warning(Format("While moving {0} to {1}, index already exists in this.tiles.", tile.Object().name, tile.index()));
+        Log::Warning(
+            Format("While moving {0} to {1}, index already exists in this.tiles.", tile.Object().name, tile.index()));
     tiles.Set(tile.index(), &tile);
     if (serialize && !deserializing)
         SaveLayoutFor(tile);

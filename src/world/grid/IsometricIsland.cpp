@@ -24,7 +24,8 @@ void IsometricIsland::OnCreate() {
         FindCamera();
     if (const Vector3 size = islandBounds.size; size.x <= 0 || size.y <= 0) {
         const std::string culprit = size.x <= 0 ? "bounds.extents.x" : "bounds.extents.y";
-        throw std::invalid_argument("The X and Y extents of the island bounds must be larger than 0. (" + culprit + ")");
+        throw std::invalid_argument("The X and Y extents of the island bounds must be larger than 0. (" + culprit +
+                                    ")");
     }
 
     _grid = Object().GetComponentInChildren<IsometricGrid>();

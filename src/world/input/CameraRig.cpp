@@ -5,6 +5,8 @@
 #include "engine/scene/Time.h"
 #include "world/grid/IsometricIsland.h"
 
+#include <utility>
+
 namespace KestrelEngine {
 namespace {
 

@@ -118,7 +118,8 @@ void IslandInput::GrabPreview(Vector2 worldPoint) {
     if (!hit || hit->GetComponentInParent<GridTile>() != preview)
         return;
     _state = State::BuildingPanning;
-    buildingPanningOffset = worldPoint - island->grid()->GetWorldPositionForGridPoint(GridPoint(preview->index(), true));
+    buildingPanningOffset =
+        worldPoint - island->grid()->GetWorldPositionForGridPoint(GridPoint(preview->index(), true));
 }
 
 void IslandInput::FollowFingers(const Finger& panning, const Finger* pinching) {
@@ -127,7 +128,8 @@ void IslandInput::FollowFingers(const Finger& panning, const Finger* pinching) {
     const Vector2 current = (panning.currentPosition + other.currentPosition) / 2;
     rig.Drag(current - previous);
     if (pinching)
-        rig.Pinch((panning.previousPosition - other.previousPosition).Length(), (panning.currentPosition - other.currentPosition).Length(), current);
+        rig.Pinch((panning.previousPosition - other.previousPosition).Length(),
+                  (panning.currentPosition - other.currentPosition).Length(), current);
     rig.RestrictToBounds();
 }
 

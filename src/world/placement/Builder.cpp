@@ -157,7 +157,8 @@ void Builder::UpdateCurrentTile(GridTile& tile, GridIndex index, bool mirrored) 
     if (!grid)
         return;
     const GridSize size = tile.size().MirroredIf(mirrored);
-    index = {std::min(std::max(index.u, size.u - 1), grid->sizeU - 1), std::min(std::max(index.v, size.v - 1), grid->sizeV - 1)};
+    index = {std::min(std::max(index.u, size.u - 1), grid->sizeU - 1),
+             std::min(std::max(index.v, size.v - 1), grid->sizeV - 1)};
 
     Position(tile, *grid, index, mirrored);
     tile.UpdateTransform();
@@ -208,7 +209,8 @@ bool Builder::BuildAt(GridTile& tile, GridIndex index, bool mirrored, bool force
         Log::Error("Can't build anything because no grid could be found.");
         return false;
     }
-    if (grid->IsReservedAgainst(tile, {index, tile.size().MirroredIf(mirrored)}) || !CanBuildTile(tile, *grid, index, mirrored, forced))
+    if (grid->IsReservedAgainst(tile, {index, tile.size().MirroredIf(mirrored)}) ||
+        !CanBuildTile(tile, *grid, index, mirrored, forced))
         return false;
     Place(tile, *grid, index, mirrored);
     return true;
@@ -302,10 +304,12 @@ bool Builder::FitsOnGrid(const GridTile& tile, const IsometricGrid& grid, GridIn
 }
 
 void Builder::WarnOfRemoval(const GridTile& tile, GridIndex index, const GridTile& obstacle, GridIndex cell) {
-    Log::Warning(Format("In order to build {0} at {1}, we need to remove {2} at ({3},{4})", tile.Object().name, index, obstacle.Object().name, cell.u, cell.v));
+    Log::Warning(Format("In order to build {0} at {1}, we need to remove {2} at ({3},{4})", tile.Object().name, index,
+                        obstacle.Object().name, cell.u, cell.v));
 }
 
-bool Builder::CanBuildTile(GridTile& tile, IsometricGrid& grid, GridIndex index, bool mirrored, bool forced, bool /*suggestion*/) {
+bool Builder::CanBuildTile(GridTile& tile, IsometricGrid& grid, GridIndex index, bool mirrored, bool forced,
+                           bool /*suggestion*/) {
     if (!FitsOnGrid(tile, grid, index, mirrored))
         return false;
     for (GridIndex cell : Footprint{index, tile.size().MirroredIf(mirrored)}) {
@@ -321,7 +325,8 @@ bool Builder::CanBuildTile(GridTile& tile, IsometricGrid& grid, GridIndex index,
     return true;
 }
 
-bool Builder::CanBuildTileOnElement(GridTile& tile, IsometricGrid& /*grid*/, GridElement& element, bool /*suggestion*/) {
+bool Builder::CanBuildTileOnElement(GridTile& tile, IsometricGrid& /*grid*/, GridElement& element,
+                                    bool /*suggestion*/) {
     return element.Type() == tile.requiredGridType;
 }
 

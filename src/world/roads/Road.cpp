@@ -104,7 +104,8 @@ bool Road::IsDirectionAccessable(Direction direction, int drivingOn, bool includ
 }
 
 bool Road::IsDirectionAccessable(GridIndex from, Direction direction, int drivingOn, bool includeBridges) const {
-    return HasAccessableNeighbour(from.Step(direction), direction, drivingOn, includeBridges) && IsAccessableFrom(direction, drivingOn);
+    return HasAccessableNeighbour(from.Step(direction), direction, drivingOn, includeBridges) &&
+           IsAccessableFrom(direction, drivingOn);
 }
 
 } // namespace KestrelEngine

@@ -102,7 +102,8 @@ void Vehicle::HideUnderBridges() {
         return Road::RoadExists(*grid, cell, WaysOnLand, true);
     };
     if (cachedRenderer)
-        cachedRenderer->SetEnabled(!isCovered(frontPosition[int(direction)]) && !isCovered(backPosition[int(direction)]));
+        cachedRenderer->SetEnabled(!isCovered(frontPosition[int(direction)]) &&
+                                   !isCovered(backPosition[int(direction)]));
 }
 
 bool Vehicle::FindDirection(bool dontTurnBack) {

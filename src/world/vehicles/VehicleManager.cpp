@@ -16,7 +16,9 @@ namespace {
 constexpr Direction TrackSearchOrder[] = {Direction::West, Direction::East, Direction::North, Direction::South};
 
 bool IsThroughWay(const IsometricGrid& grid, const Road& road) {
-    const auto continues = [&](Direction side) { return Road::RoadExists(grid, road.gridIndex().Step(side), road.type); };
+    const auto continues = [&](Direction side) {
+        return Road::RoadExists(grid, road.gridIndex().Step(side), road.type);
+    };
     return std::ranges::count_if(AllDirections, continues) >= 2;
 }
 
@@ -44,7 +46,8 @@ void VehicleManager::RoadStats::UnregisterVehicle(const VehicleRegistration& reg
     std::erase_if(_registrations, [&](const auto& candidate) { return candidate.get() == &registration; });
 }
 
-std::unique_ptr<VehicleManager::VehicleRegistration> VehicleManager::RoadStats::CreateRegistrationForTemplates(std::vector<Template> templates) {
+std::unique_ptr<VehicleManager::VehicleRegistration>
+VehicleManager::RoadStats::CreateRegistrationForTemplates(std::vector<Template> templates) {
     return std::make_unique<VehicleRegistration>(*this, std::move(templates));
 }
 
@@ -149,7 +152,8 @@ bool VehicleManager::SpawnOn(const Road& road, VehicleRegistration& registration
     Vehicle& vehicle = *source.Instantiate(&Grid()->Object()).GetComponent<Vehicle>();
     registration._instances.emplace_back(vehicle);
     const auto [anchor, size] = road.Object().GetComponent<GridTile>()->footprint();
-    vehicle.SpawnAt({anchor.u - Random::Range(0, size.u), anchor.v - Random::Range(0, size.v)}, registration.Stats().Type());
+    vehicle.SpawnAt({anchor.u - Random::Range(0, size.u), anchor.v - Random::Range(0, size.v)},
+                    registration.Stats().Type());
     return true;
 }
 
@@ -167,7 +171,8 @@ Road* VehicleManager::FindRandomAvailableRoad(std::vector<Road*>& roads, const I
     while (grid && !roads.empty()) {
         const auto drawn = roads.begin() + Random::Range(0, int(roads.size()));
         Road& road = **drawn;
-        if (IsThroughWay(*grid, road) && (!road.IsRail() || RailHasPath(road.gridIndex(), &roadIndices, MinimumTrackLength)))
+        if (IsThroughWay(*grid, road) &&
+            (!road.IsRail() || RailHasPath(road.gridIndex(), &roadIndices, MinimumTrackLength)))
             return &road;
         roads.erase(drawn);
     }
@@ -189,7 +194,9 @@ int VehicleManager::FindPath(GridIndex index, const IndexSet& indices, std::unor
     std::size_t longest = 1;
     while (!branch.empty()) {
         const GridIndex cell = branch.back();
-        const auto isNew = [&](Direction side) { return indices.contains(cell.Step(side)) && !back.contains(cell.Step(side)); };
+        const auto isNew = [&](Direction side) {
+            return indices.contains(cell.Step(side)) && !back.contains(cell.Step(side));
+        };
         if (const Direction* side = std::ranges::find_if(TrackSearchOrder, isNew); side != std::end(TrackSearchOrder)) {
             back.emplace(branch.emplace_back(cell.Step(*side)), cell);
             longest = std::max(longest, branch.size());
