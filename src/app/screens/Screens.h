@@ -8,6 +8,10 @@ class Gui;
 namespace Screens {
 
 void AddMessagePopups(Gui& gui);
+void AddBuildingPopup(Gui& gui);
+void AddProgressPopups(Gui& gui);
+void AddAchievementPopups(Gui& gui);
+void AddSettingsPopups(Gui& gui);
 
 } // namespace Screens
 } // namespace MTR

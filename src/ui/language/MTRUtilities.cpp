@@ -1,5 +1,6 @@
 #include "ui/language/MTRUtilities.h"
 
+#include "city/buildings/MTRBuilding.h"
 #include "core/economy/Formatter.h"
 #include "engine/base/Math.h"
 #include "engine/text/Localization.h"
@@ -46,6 +47,15 @@ void MTRUtilities::ShowFitted(SpriteWidget& widget, const Sprite& sprite, Vector
     const Rect fitted = ScaleSprite(Rect::Between({}, box), sprite);
     widget.SetSprite(sprite);
     widget.SetSize({Math::Round(fitted.width), Math::Round(fitted.height)});
+}
+
+int MTRUtilities::SortByUnlockASC(MTRBuilding& a, MTRBuilding& b) {
+    const auto rank = [](const MTRBuilding& building) {
+        return std::pair(building.unlockLevel, Math::FloorToInt(building.PurchasePrice().GetValue("Gold").ToFloat()));
+    };
+    if (rank(a) != rank(b))
+        return rank(a) < rank(b) ? -1 : 1;
+    return Culture::Current().Compare(a.Object().name, b.Object().name);
 }
 
 } // namespace MTR

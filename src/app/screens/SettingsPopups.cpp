@@ -1,0 +1,114 @@
+#include "app/screens/PopupFrame.h"
+#include "app/screens/Screens.h"
+#include "ui/layout/ButtonWithParameter.h"
+#include "ui/layout/UIGridPivot.h"
+#include "ui/settings/LanguagePopup.h"
+#include "ui/settings/SettingsPopup.h"
+
+namespace MTR::Screens {
+namespace {
+
+using namespace Kit;
+
+struct LanguageEntry {
+    ELanguage language;
+    /// In the language itself, and so never translated.
+    const char* name;
+};
+
+/// `Chinese_Traditional` is left out: choosing it gives simplified Chinese.
+constexpr LanguageEntry LanguageEntries[] = {
+    {ELanguage::English, "English"},
+    {ELanguage::Chinese_Simplified, "简体中文"},
+    {ELanguage::Chinese_Taiwan, "繁體中文"},
+    {ELanguage::Japanese, "日本語"},
+    {ELanguage::Indonesian, "Bahasa Indonesia"},
+    {ELanguage::Malay, "Bahasa Melayu"},
+    {ELanguage::Danish, "Dansk"},
+    {ELanguage::German, "Deutsch"},
+    {ELanguage::Spanish, "Español (España)"},
+    {ELanguage::SpanishLA, "Español (América)"},
+    {ELanguage::Filipino, "Filipino"},
+    {ELanguage::French, "Français"},
+    {ELanguage::Italian, "Italiano"},
+    {ELanguage::Dutch, "Nederlands"},
+    {ELanguage::Norwegian, "Norsk"},
+    {ELanguage::Polish, "Polski"},
+    {ELanguage::PortugeseBrasil, "Português (Brasil)"},
+    {ELanguage::Portugese, "Português (Portugal)"},
+    {ELanguage::Swedish, "Svenska"},
+    {ELanguage::Vietnamese, "Tiếng Việt"},
+    {ELanguage::Turkish, "Türkçe"},
+    {ELanguage::Russian, "Русский"},
+    {ELanguage::Korean, "한국어"},
+    {ELanguage::Thai, "ไทย"},
+    {ELanguage::Arabic, "العربية"},
+    {ELanguage::Farsi, "فارسی"},
+};
+
+void AddSettingsPopup(Gui& gui) {
+    using View = SettingsPopupView;
+    const auto popup = Popup<SettingsPopupState, View>(gui, "SettingsPopup", {760, 500}, "settings_title");
+    SceneObject& window = popup.window;
+    View& view = popup.view;
+
+    SceneObject& switches = Row(Well(window, {0, 96}, {688, 188}).Object(), "Switches", {0, -2}, 8);
+    const auto addSwitch = [&](const char* name, const char* icon, const char* key, void (View::*onClick)()) {
+        ButtonWidget& card = ChoiceCard(switches, name, icon, key, {}, {160, 164}, {&view, onClick});
+        IconOf(card).SetSize({72, 72});
+        return &card;
+    };
+    view.MusicButton = addSwitch("MusicButton", "music", "", &View::OnMusicClicked);
+    view.EffectsButton = addSwitch("EffectsButton", "sound", "", &View::OnEffectsClicked);
+    view.NotificationsButton = addSwitch("NotificationsButton", "notifications", "", &View::OnNotificationsClicked);
+    view.ChristmasButton = addSwitch("ChristmasButton", "christmas", "option_christmas", &View::OnChristmasClicked);
+
+    SceneObject& entries = Row(window, "Entries", {0, -54}, 8);
+    const auto addEntry = [&](const char* name, Hue hue, const char* icon, const char* key, void (View::*onClick)()) {
+        return &Button(entries, name, hue, key, {}, {&view, onClick}, {224, 70}, icon);
+    };
+    view.LanguageButton = addEntry("LanguageButton", Hue::Green, "flag", "", &View::OnLanguageClicked);
+    view.LanguageIcon = IconOf(*view.LanguageButton);
+    addEntry("OtherGamesButton", Hue::Blue, "more_games", "option_other_games", &View::OnOtherGamesClicked);
+    view.NewGameButton = addEntry("NewGameButton", Hue::Red, "new_game", "option_start_new_game", &View::OnNewGameClicked);
+
+    constexpr Vector2 LinkSize{260, 50};
+    Button(window, "TermsButton", Hue::Grey, "terms_of_service", {-136, -132}, {&view, &View::OnTermsOfServiceClicked}, LinkSize);
+    Button(window, "PrivacyButton", Hue::Grey, "privacy_policy", {136, -132}, {&view, &View::OnPrivacyPolicyClicked}, LinkSize);
+    view.VersionLabel = Label(window, "Version", Text::Note, {0, -190}, {600, 26});
+}
+
+void AddLanguageEntry(SceneObject& grid, const LanguageEntry& entry, LanguagePopupView& view) {
+    const Language& language = *Language::Get(entry.language);
+    ButtonWidget& card = Card(grid, "Language_" + language.Id(), {}, {218, 68}, {});
+    SceneObject& object = card.Object();
+    Picture(object, "Flag", language.FlagSprite(), {-70, 3}, {52, 38});
+    LabelWidget& name = Label(object, "Name", Text::Strong.Aligned(TextAlign::Left), {32, 3}, {136, 46});
+    name.language = language.Name();
+    name.SetText(entry.name);
+
+    object.AddComponent<LanguageItem>().language = entry.language;
+    auto& sender = object.AddComponent<ButtonWithParameter>();
+    sender.Target = view.Object();
+    sender.SetMethod(&LanguagePopupView::OnLanguageSelected);
+    card.Clicked.Add(&sender, &ButtonWithParameter::OnClick);
+}
+
+void AddLanguagePopup(Gui& gui) {
+    const auto popup = Popup<LanguagePopupState, LanguagePopupView>(gui, "LanguagePopup", {956, 606}, "language_title");
+    auto& grid = popup.window.CreateChild("Languages", {-333, 206}).AddComponent<UIGridPivot>();
+    grid.maxPerLine = 4;
+    grid.cellWidth = 222;
+    grid.cellHeight = 72;
+    for (const LanguageEntry& entry : LanguageEntries)
+        AddLanguageEntry(grid.Object(), entry, popup.view);
+}
+
+} // namespace
+
+void AddSettingsPopups(Gui& gui) {
+    AddSettingsPopup(gui);
+    AddLanguagePopup(gui);
+}
+
+} // namespace MTR::Screens
