@@ -20,7 +20,8 @@ void AddRewardRows(SceneObject& parent, RewardRows& rows, const TextStyle& style
 }
 
 void AddReceiveRewardPopup(Gui& gui) {
-    const auto popup = Popup<ReceiveRewardPopupState, ReceiveRewardPopupView>(gui, "RewardPopup", {560, 480}, "reward_title");
+    const auto popup =
+        Popup<ReceiveRewardPopupState, ReceiveRewardPopupView>(gui, "RewardPopup", {560, 480}, "reward_title");
     Rays(popup.window, {0, 96}, 220);
     popup.view.IconSprite = Picture(popup.window, "Icon", "", {0, 96}, {120, 120});
     popup.view.TitleLabel = Label(popup.window, "Title", Text::Heading, {0, -22}, {480, 56});
@@ -30,7 +31,8 @@ void AddReceiveRewardPopup(Gui& gui) {
 
 void AddAchievementPopup(Gui& gui) {
     using View = AchievementPopupView;
-    const auto popup = Popup<AchievementPopupState, View>(gui, "AchievementPopup", {680, View::PlainHeight}, "achievement_title");
+    const auto popup =
+        Popup<AchievementPopupState, View>(gui, "AchievementPopup", {680, View::PlainHeight}, "achievement_title");
     View& view = popup.view;
     view.Background = popup.paper;
 
@@ -68,11 +70,13 @@ void BuildAchievementItem(SceneObject& row) {
 }
 
 void AddAchievementsListPopup(Gui& gui) {
-    const auto popup = Popup<AchievementsListPopupState, AchievementsListPopupView>(gui, "AchievementsListPopup", {830, 650}, "achievements_title");
+    const auto popup = Popup<AchievementsListPopupState, AchievementsListPopupView>(gui, "AchievementsListPopup",
+                                                                                    {830, 650}, "achievements_title");
     AchievementsListPopupView& view = popup.view;
     SceneObject& well = Well(popup.window, {0, -8}, {762, 544}).Object();
     view.Scrollview = List(well, "List", ScrollView::Movement::Vertical, {}, {748, 532});
-    view.Grid = view.Scrollview->content->AddComponent<GridLayout>(Vector2{0, ItemSize.y + 4}, GridLayout::Direction::Down);
+    view.Grid =
+        view.Scrollview->content->AddComponent<GridLayout>(Vector2{0, ItemSize.y + 4}, GridLayout::Direction::Down);
     view.AchievementItemTemplate = Template("Achievement", BuildAchievementItem);
 }
 

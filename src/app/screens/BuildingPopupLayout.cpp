@@ -27,13 +27,19 @@ void AddBuildingPopup(Gui& gui) {
     const auto action = [&](const char* name, Hue hue, const char* icon, const char* key, void (View::*onClick)()) {
         return &Button(actions, name, hue, key, {}, {&view, onClick}, ActionSize, icon);
     };
-    view.DestroyButton = action("DestroyButton", Hue::Red, "option_demolish", "building_destroy", &View::OnRemovedClicked);
+    view.DestroyButton =
+        action("DestroyButton", Hue::Red, "option_demolish", "building_destroy", &View::OnRemovedClicked);
     view.RelocateButton = action("RelocateButton", Hue::Blue, "option_move", "building_move", &View::OnRelocateClicked);
-    view.UpgradeButton = action("UpgradeButton", Hue::Green, "option_upgrade", "building_upgrade", &View::OnUpgradeClicked);
-    view.ActivateButton = action("ActivateButton", Hue::Green, "activate", "building_activate", &View::OnUpgradeClicked);
-    view.SpeedupGoldButton = action("SpeedupGoldButton", Hue::Orange, "gold", "speedup_with_gold", &View::OnSpeedupGoldClicked);
-    view.SpeedupCashButton = action("SpeedupCashButton", Hue::Green, "cash", "speedup_with_cash", &View::OnSpeedupCashClicked);
-    view.SpeedupVideoButton = action("SpeedupVideoButton", Hue::Blue, "video", "speedup_with_video", &View::OnSpeedupVideoClicked);
+    view.UpgradeButton =
+        action("UpgradeButton", Hue::Green, "option_upgrade", "building_upgrade", &View::OnUpgradeClicked);
+    view.ActivateButton =
+        action("ActivateButton", Hue::Green, "activate", "building_activate", &View::OnUpgradeClicked);
+    view.SpeedupGoldButton =
+        action("SpeedupGoldButton", Hue::Orange, "gold", "speedup_with_gold", &View::OnSpeedupGoldClicked);
+    view.SpeedupCashButton =
+        action("SpeedupCashButton", Hue::Green, "cash", "speedup_with_cash", &View::OnSpeedupCashClicked);
+    view.SpeedupVideoButton =
+        action("SpeedupVideoButton", Hue::Blue, "video", "speedup_with_video", &View::OnSpeedupVideoClicked);
 }
 
 } // namespace MTR::Screens

@@ -7,13 +7,13 @@
 namespace MTR {
 
 void Gui::Build() {
-    Build([](Gui& gui) { 
+    Build([](Gui& gui) {
         Screens::AddMessagePopups(gui);
         Screens::AddBuildingPopup(gui);
         Screens::AddProgressPopups(gui);
         Screens::AddAchievementPopups(gui);
         Screens::AddSettingsPopups(gui);
- });
+    });
 }
 
 void Gui::Build(const std::function<void(Gui&)>& addScreens) {

@@ -5,7 +5,6 @@
 #include "ui/progress/RoadSelectionPopup.h"
 #include "ui/progress/SpeedupPopup.h"
 
-
 namespace MTR::Screens {
 namespace {
 
@@ -42,7 +41,8 @@ Template WayNamed(Gui& gui, const std::string& name) {
 
 void AddRoadSelectionPopup(Gui& gui) {
     using View = RoadSelectionPopupView;
-    const auto popup = Popup<RoadSelectionPopupState, View>(gui, "RoadSelectionPopup", {800, 320}, "road_selection_title");
+    const auto popup =
+        Popup<RoadSelectionPopupState, View>(gui, "RoadSelectionPopup", {800, 320}, "road_selection_title");
     SceneObject& choices = Row(popup.window, "Choices", {0, -8}, 12);
     const auto choice = [&](const char* name, const std::string& kind, void (View::*onClick)()) {
         ChoiceCard(choices, name, kind, "way_" + kind, {}, {172, 200}, {&popup.view, onClick});

@@ -70,11 +70,14 @@ void AddSettingsPopup(Gui& gui) {
     view.LanguageButton = addEntry("LanguageButton", Hue::Green, "flag", "", &View::OnLanguageClicked);
     view.LanguageIcon = IconOf(*view.LanguageButton);
     addEntry("OtherGamesButton", Hue::Blue, "more_games", "option_other_games", &View::OnOtherGamesClicked);
-    view.NewGameButton = addEntry("NewGameButton", Hue::Red, "new_game", "option_start_new_game", &View::OnNewGameClicked);
+    view.NewGameButton =
+        addEntry("NewGameButton", Hue::Red, "new_game", "option_start_new_game", &View::OnNewGameClicked);
 
     constexpr Vector2 LinkSize{260, 50};
-    Button(window, "TermsButton", Hue::Grey, "terms_of_service", {-136, -132}, {&view, &View::OnTermsOfServiceClicked}, LinkSize);
-    Button(window, "PrivacyButton", Hue::Grey, "privacy_policy", {136, -132}, {&view, &View::OnPrivacyPolicyClicked}, LinkSize);
+    Button(window, "TermsButton", Hue::Grey, "terms_of_service", {-136, -132}, {&view, &View::OnTermsOfServiceClicked},
+           LinkSize);
+    Button(window, "PrivacyButton", Hue::Grey, "privacy_policy", {136, -132}, {&view, &View::OnPrivacyPolicyClicked},
+           LinkSize);
     view.VersionLabel = Label(window, "Version", Text::Note, {0, -190}, {600, 26});
 }
 

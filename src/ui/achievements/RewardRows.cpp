@@ -10,7 +10,8 @@ namespace {
 void ShowCurrency(const Currencies& reward, bool gold, UIToggleImages& toggle, LabelWidget& amount) {
     toggle.SetEnabled(true);
     toggle.Toggle(gold);
-    amount.SetText(Formatter::Instance().GameCurrency(reward.GetValue(gold ? CurrencyNames::Gold : CurrencyNames::Cash)));
+    amount.SetText(
+        Formatter::Instance().GameCurrency(reward.GetValue(gold ? CurrencyNames::Gold : CurrencyNames::Cash)));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "ui/building/BuildingPopupState.h"
 
-#include "city/controller/Harborview.h"
 #include "city/buildings/MTRBuilding.h"
+#include "city/controller/Harborview.h"
 #include "city/economy/MTRVariables.h"
 #include "city/state/MTRGameState.h"
 #include "engine/base/Math.h"

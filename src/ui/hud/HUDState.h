@@ -9,11 +9,14 @@ namespace KestrelEngine {
 class IsometricIsland;
 }
 
+namespace MTREnums {
+class Language;
+}
+
 namespace MTR {
 
 class Harborview;
 class HUDView;
-class Language;
 class MTRTutorialManager;
 class PopupManager;
 class Sale;

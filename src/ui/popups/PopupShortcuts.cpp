@@ -34,14 +34,16 @@ void PopupManager::ShowReceiveRewardPopup(const Currencies& reward) {
 
 void PopupManager::ShowRatingPopup() {
     const std::string rateText = Localization::Get("rate_game");
-    const std::string description = Format(Localization::Get("rate_game_description"), Localization::Get("store_title"));
+    const std::string description =
+        Format(Localization::Get("rate_game_description"), Localization::Get("store_title"));
     const auto rate = [rateText, description] {
         GameInterface& game = GameInterface::Instance();
         TrackScreen("RateGame");
         MTRGameState::Instance()->SetValue("shownRatingPopupVersion", game.GetApplicationVersion());
         game.GetNativeBindings().RateThisApp(game.GetApplicationId(), rateText, description);
     };
-    RequestGenericPopup("icon", Localization::Get("thank_you"), description, rateText, Localization::Get("cancel"), rate);
+    RequestGenericPopup("icon", Localization::Get("thank_you"), description, rateText, Localization::Get("cancel"),
+                        rate);
 }
 
 void PopupManager::OpenShopMenu(ShopType shopType) {

@@ -42,7 +42,8 @@ void LevelUpPopupState::UpdateElements(int level, const Currencies& reward) {
         const bool isGold = reward.ContainsPositive(CurrencyNames::Gold);
         const Decimal amount = reward.GetValue(isGold ? CurrencyNames::Gold : CurrencyNames::Cash);
         const std::string currency = isGold ? "gold" : "cash";
-        return view.ShowCurrency(title, Formatter::Instance().GameCurrency(amount) + " " + Text(currency) + "!", currency);
+        return view.ShowCurrency(title, Formatter::Instance().GameCurrency(amount) + " " + Text(currency) + "!",
+                                 currency);
     }
     buildings.resize(MAX_VISIBLE_NEWLY_UNLOCKED_BUILDINGS);
     view.ShowBuildings(title, Format(Text("you_have_received"), MTRUtilities::LocalizedString(reward)),

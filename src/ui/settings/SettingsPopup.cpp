@@ -106,11 +106,13 @@ void SettingsPopupState::SetButtonText(ButtonWidget* button, const std::string& 
 }
 
 void SettingsPopupState::ShowVersionInfo() {
-    ViewAs<SettingsPopupView>().VersionLabel->SetText(Format(Localization::Get("game_version"), Harborview::VersionString()));
+    ViewAs<SettingsPopupView>().VersionLabel->SetText(
+        Format(Localization::Get("game_version"), Harborview::VersionString()));
 }
 
 void SettingsPopupState::CheckMusicButton() {
-    ShowSwitch(ViewAs<SettingsPopupView>().MusicButton, MTRSettings::Instance().MusicEnabled(), "option_music", "music");
+    ShowSwitch(ViewAs<SettingsPopupView>().MusicButton, MTRSettings::Instance().MusicEnabled(), "option_music",
+               "music");
 }
 
 void SettingsPopupState::CheckSoundEffectsButton() {
