@@ -1,5 +1,6 @@
 #include "app/island/IslandScene.h"
 
+#include "app/island/Feedback.h"
 #include "app/island/Landscape.h"
 #include "app/island/TileIcons.h"
 #include "app/island/WayTemplates.h"
@@ -8,6 +9,7 @@
 #include "engine/base/Resources.h"
 #include "engine/render/Atlases.h"
 #include "engine/render/Camera.h"
+#include "life/flow/MTRSessionRestarter.h"
 #include "world/grid/GridOverlay.h"
 #include "world/grid/IsometricGrid.h"
 #include "world/grid/IsometricIsland.h"
@@ -87,6 +89,8 @@ void Build() {
     SceneObject& root = island.Object();
     AddTemplateRegistry(root);
     IsometricGrid& grid = AddGrid(root);
+    AddFeedback(root);
+    root.AddComponent<MTRSessionRestarter>();
 
     // What the buildings need while they load: the city's state, its statistics and its land.
 
