@@ -16,11 +16,15 @@ std::shared_ptr<WebRequest> WebRequest::Post(const std::string& url, std::string
 }
 
 std::shared_ptr<WebRequest> WebRequest::PostForm(const std::string& url, const Form& form, const Headers& headers) {
+    // A form is what a POST is labelled as unless the headers say otherwise.
+    return Post(url, EncodeForm(form), headers);
+}
+
+std::string WebRequest::EncodeForm(const Form& form) {
     std::vector<std::string> fields;
     for (const auto& [name, value] : form)
         fields.push_back(Encoding::FormEncode(name) + "=" + Encoding::FormEncode(value));
-    // A form is what a POST is labelled as unless the headers say otherwise.
-    return Post(url, Strings::Join("&", fields), headers);
+    return Strings::Join("&", fields);
 }
 
 void WebRequest::SetLimits(Limits limits) {

@@ -34,6 +34,9 @@ public:
     /// As application/x-www-form-urlencoded.
     static std::shared_ptr<WebRequest> PostForm(const std::string& url, const Form& form, const Headers& headers = {});
 
+    /// The body that `PostForm` sends.
+    static std::string EncodeForm(const Form& form);
+
     /// For the requests made from now on.
     static void SetLimits(Limits limits);
 

@@ -40,7 +40,6 @@ private:
     bool IsInfoPopupDue();
     void ShowAdInfoPopup();
     void StartInfoTimer(int seconds);
-    void StopInfoTimer();
 
     IInterstitialProvider* prefetchProvider = nullptr;
     InterstitialType requestedType{-1};

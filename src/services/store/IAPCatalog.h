@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
-#include "engine/scene/Routine.h"
+#include "engine/scene/RoutineRunner.h"
 #include "services/store/StoreProduct.h"
 
 #include <algorithm>
@@ -34,7 +34,7 @@ private:
     void LoadDefaultPricePoints();
     void SaveToStorage() const;
     void UpdateProducts(const std::vector<StoredDictionary>& entries);
-    void ApplyServerPricePoints(const std::string& text);
+    RoutineHandle DownloadPricePoints();
     void UpdateRemoteProducts(const std::vector<StoredDictionary>& entries);
 
     Factory storeProductFactory;

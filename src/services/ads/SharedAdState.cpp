@@ -1,0 +1,78 @@
+#include "services/ads/SharedAdState.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
+#include "engine/base/Strings.h"
+#include "services/BoundGameInterface.h"
+#include "services/ads/AdTimers.h"
+#include "services/ads/InterstitialSettings.h"
+
+namespace KestrelEngine::Ads {
+namespace {
+
+constexpr char IsPayingUserKey[] = "IsPayingUser";
+constexpr double RegisterRetrySeconds = 0.5;
+constexpr double PullDelaySeconds = 3;
+
+} // namespace
+
+IGameInterface& SharedAdState::gameInterface() {
+    return BoundGameInterface();
+}
+
+bool SharedAdState::IsPayingUser() {
+    return GetValue(IsPayingUserKey).Or(false);
+}
+
+void SharedAdState::SetIsPayingUser(bool paying) {
+    SetValue(IsPayingUserKey, paying);
+}
+
+int SharedAdState::GetInt(const std::string& key, int defaultValue) {
+    const StoredValue value = GetValue(key, defaultValue);
+    const auto text = value.TryAs<std::string>();
+    if (const auto number = text ? Strings::TryParseInt(*text) : value.TryAs<int>())
+        return *number;
+    Log::Warning(Format("Unable to get int for key {0}, returning default {1}.", key, defaultValue));
+    return defaultValue;
+}
+
+std::string SharedAdState::GetString(const std::string& key, const std::string& defaultValue) {
+    return GetValue(key, defaultValue).ToString();
+}
+
+void SharedAdState::PullAdSettings() {
+    const auto settings = gameInterface().GetServerSettings();
+    for (const std::string& name : InterstitialSettings::Instance().WebserviceSettingKeys())
+        if (const std::string* value = settings.Find(name))
+            SetValue(name, *value);
+    if (const std::string paying = settings.GetOr("is_paying_user", ""); paying == "true" || paying == "false")
+        SetIsPayingUser(paying == "true");
+}
+
+void SharedAdState::RegisterPullRequestFinishedHandler() {
+    if (gameInterface().IsWebServiceAvailable()) {
+        gameInterface().RegisterPullRequestCompletedHandler({this, &SharedAdState::PullAdSettings});
+        PullAdSettings();
+        AdTimers::Stop(registerHandlerTimer);
+    } else if (!registerHandlerTimer) {
+        registerHandlerTimer =
+            AdTimers::Repeat(RegisterRetrySeconds, {this, &SharedAdState::RegisterPullRequestFinishedHandler});
+    }
+}
+
+void SharedAdState::PullRequestLater() {
+    if (!pullRequestTimer)
+        pullRequestTimer = AdTimers::Repeat(PullDelaySeconds, {this, &SharedAdState::PullRequestIfAvailable});
+}
+
+void SharedAdState::PullRequestIfAvailable() {
+    if (!gameInterface().IsWebServiceAvailable()) {
+        PullRequestLater();
+        return;
+    }
+    gameInterface().ForcePullRequest();
+    AdTimers::Stop(pullRequestTimer);
+}
+
+} // namespace KestrelEngine::Ads

@@ -1,0 +1,58 @@
+#include "services/ads/VideoRewards2Manager.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
+
+namespace KestrelEngine::Ads {
+namespace {
+
+constexpr char TimespanStartKey[] = "CurrentTimespanStartTime";
+constexpr char LastWatchedKey[] = "LastVideoWatchedTime";
+constexpr char WatchedCountKey[] = "VideosWatchedThisTimespan";
+
+} // namespace
+
+void VideoRewards2Manager::Initialise(TimeSpan rewardtimespan, int maxrewardspertimespan, TimeSpan interrewardtimeout) {
+    timespan = rewardtimespan;
+    maxPerTimespan = maxrewardspertimespan;
+    interVideoTimeout = interrewardtimeout;
+    initialised = true;
+}
+
+bool VideoRewards2Manager::CanGetVideoRewardAtTime(DateTime time) {
+    if (!initialised)
+        return false;
+    const bool isCapped = CurrentTimespanEndTime() >= time.Ticks() && Get(WatchedCountKey, 0) >= maxPerTimespan;
+    return !isCapped && StoredTime(LastWatchedKey) + interVideoTimeout <= time;
+}
+
+void VideoRewards2Manager::OnVideoWatched() {
+    if (!initialised) {
+        Log::Error("VideoRewards2Manager has not been initialised");
+        return;
+    }
+    const DateTime now = DateTime::UtcNow();
+    if (now < StoredTime(LastWatchedKey)) {
+        Log::Error("LastVideoWatchedTime is in the future");
+        return;
+    }
+    SetValue(LastWatchedKey, now.Ticks());
+    if (CurrentTimespanEndTime() < now.Ticks()) {
+        SetValue(TimespanStartKey, now.Ticks());
+        SetValue(WatchedCountKey, 0);
+    }
+    const int count = Get(WatchedCountKey, 0) + 1;
+    SetValue(WatchedCountKey, count);
+    Log::Write(count <= maxPerTimespan ? LogType::Info : LogType::Error,
+               Format("Watched {0} / {1} videos now", count, maxPerTimespan));
+}
+
+std::int64_t VideoRewards2Manager::CurrentTimespanEndTime() {
+    return (StoredTime(TimespanStartKey) + timespan).Ticks();
+}
+
+DateTime VideoRewards2Manager::StoredTime(const std::string& key) {
+    return DateTime().AddTicks(Get(key, std::int64_t(0)));
+}
+
+} // namespace KestrelEngine::Ads

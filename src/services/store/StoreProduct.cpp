@@ -1,0 +1,50 @@
+#include "services/store/StoreProduct.h"
+
+#include "engine/base/Format.h"
+
+namespace MTR {
+
+namespace Keys = ProductKeys;
+
+int StoreProduct::CompareTo(const StoreProduct& other) const {
+    return (price > other.price) - (price < other.price);
+}
+
+void StoreProduct::Update(const StoredDictionary& properties) {
+    identifier = properties.Get(Keys::Identifier).As<std::string>();
+    title = properties.Get(Keys::Title, "");
+    description = properties.Get(Keys::Description, "");
+    price = properties.Get(Keys::Price, Decimal());
+    currencyCode = properties.Get(Keys::CurrencyCode, "");
+    formattedPrice = properties.Get(Keys::FormattedPrice, "");
+    euroPrice = properties.Get(Keys::EuroPrice, Decimal());
+    dollarPrice = properties.Get(Keys::DollarPrice, Decimal());
+    available = properties.Get(Keys::Available, false);
+    customProperties.Clear();
+    for (const auto& [name, value] : properties.Get(Keys::CustomProperties, StoredDictionary()))
+        customProperties.Set(name, value.ToString());
+}
+
+StoredDictionary StoreProduct::Serialize() const {
+    StoredDictionary custom;
+    for (const auto& [name, value] : customProperties)
+        custom.Set(name, value);
+    return {
+        {Keys::Identifier, identifier},
+        {Keys::Title, title},
+        {Keys::Description, description},
+        {Keys::Price, price},
+        {Keys::CurrencyCode, currencyCode},
+        {Keys::FormattedPrice, formattedPrice},
+        {Keys::EuroPrice, euroPrice},
+        {Keys::DollarPrice, dollarPrice},
+        {Keys::CustomProperties, custom},
+        {Keys::Available, available},
+    };
+}
+
+std::string StoreProduct::ToString() const {
+    return Format("[StoreProduct: {0}; Available: {1}]", identifier, available);
+}
+
+} // namespace MTR
