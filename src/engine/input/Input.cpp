@@ -142,7 +142,7 @@ bool GetKeyDown(Key key) {
 }
 
 void ConsumeKey() {
-    Process::State<Devices>().key.reset();
+    Current().key.reset();
 }
 
 const std::string& TypedText() {
