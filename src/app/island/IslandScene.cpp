@@ -4,6 +4,7 @@
 #include "app/island/Landscape.h"
 #include "app/island/TileIcons.h"
 #include "app/island/WayTemplates.h"
+#include "app/services/ServiceSetup.h"
 #include "core/scheduling/Scheduler.h"
 #include "core/scheduling/Timing.h"
 #include "engine/base/Resources.h"
@@ -85,6 +86,7 @@ void Build() {
 
     // What everything else looks up.
     AddClocks();
+    ServiceSetup::AddIslandServices();
     IsometricIsland& island = AddIsland(layout);
     SceneObject& root = island.Object();
     AddTemplateRegistry(root);

@@ -1,3 +1,5 @@
+#include "engine/base/DeviceInfo.h"
+#include "engine/base/Strings.h"
 #include "engine/host/WindowCanvas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
@@ -23,13 +25,28 @@ SDL_Color ToSdl(Pixel pixel) {
     return {Uint8(pixel >> 16), Uint8(pixel >> 8), Uint8(pixel), Uint8(pixel >> 24)};
 }
 
+/// Empty when the renderer is not OpenGL.
+std::string DriverText(GLenum which) {
+    if (!SDL_GL_GetCurrentContext())
+        return {};
+    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* text = getString ? reinterpret_cast<const char*>(getString(which)) : nullptr;
+    return text ? text : "";
+}
+
 /// A machine can have a card that its display does not use.
 bool IsEmulated() {
-    if (!SDL_GL_GetCurrentContext())
-        return false;
-    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
-    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
-    return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
+    const std::string name = DriverText(GL_RENDERER);
+    return Strings::Contains(name, "llvmpipe") || Strings::Contains(name, "softpipe");
+}
+
+void DescribeCard(SDL_Renderer* renderer, DeviceInfo& device) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    device.graphicsDeviceVendor = DriverText(GL_VENDOR);
+    device.graphicsDeviceName = DriverText(GL_RENDERER);
+    device.graphicsDeviceVersion = DriverText(GL_VERSION);
+    device.maxTextureSize = info.max_texture_width;
 }
 
 class CardTexture : public CanvasTexture {
@@ -128,6 +145,7 @@ std::unique_ptr<WindowCanvas> WindowCanvas::OnGraphicsCard(SDL_Window* window) {
                            SDL_DestroyRenderer);
     if (!renderer || (IsEmulated() && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)))
         return nullptr;
+    DescribeCard(renderer.get(), DeviceInfo::Current());
     return std::make_unique<GraphicsCardCanvas>(std::move(renderer));
 }
 

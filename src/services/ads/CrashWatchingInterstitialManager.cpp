@@ -20,7 +20,8 @@ void CrashWatchingInterstitialManager::OnInterstitialWillAppear(IInterstitialPro
 
 bool CrashWatchingInterstitialManager::CanShowInterstitial() {
     const MTR::PopupManager* popups = MTR::PopupManager::InstanceIfAvailable();
-    return popups && popups->PopupsMayOpen() && !popups->PopupIsOpen() && DefaultInterstitialManager::CanShowInterstitial();
+    return popups && popups->PopupsMayOpen() && !popups->PopupIsOpen() &&
+           DefaultInterstitialManager::CanShowInterstitial();
 }
 
 } // namespace KestrelEngine::Ads

@@ -147,7 +147,8 @@ void DefaultInterstitialManager<T>::ShowInterstitial(InterstitialType type, bool
     });
     if (candidates.empty()) {
         failedProviders.clear();
-        Log::Warning(Format("ShowInterstitial(InterstitialType type = {0}): availableProviders.Count == 0", ToString(type)));
+        Log::Warning(
+            Format("ShowInterstitial(InterstitialType type = {0}): availableProviders.Count == 0", ToString(type)));
         return;
     }
 

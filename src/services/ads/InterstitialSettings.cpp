@@ -12,14 +12,10 @@ struct PacingValue {
 
 /// In the order of `InterstitialSettings::Pacing`.
 constexpr PacingValue PacingValues[] = {
-    {"InGameInterstitialIntervalKey", 240},
-    {"InGameInterstitialMinutesKey", 0},
-    {"InGameInterstitialSecondsToFirstKey", 240},
-    {"LevelInterstitialAmountKey", 5},
-    {"LevelInterstitialMinutesKey", 10},
-    {"StartInterstitialMinutesKey", 10},
-    {"StartInterstitialSessionsKey", 25},
-    {"MaxInterstitialsPerSessionKey", 100},
+    {"InGameInterstitialIntervalKey", 240},       {"InGameInterstitialMinutesKey", 0},
+    {"InGameInterstitialSecondsToFirstKey", 240}, {"LevelInterstitialAmountKey", 5},
+    {"LevelInterstitialMinutesKey", 10},          {"StartInterstitialMinutesKey", 10},
+    {"StartInterstitialSessionsKey", 25},         {"MaxInterstitialsPerSessionKey", 100},
 };
 
 } // namespace

@@ -17,7 +17,8 @@ GoogleConversion GoogleConversion::PurchaseConversion(double euroValue) {
 }
 
 GoogleConversion GoogleConversion::DownloadConversion() {
-    return {Settings::GetString("conversions.downloadId"), Settings::GetString("conversions.downloadLabel"), "1", false};
+    return {Settings::GetString("conversions.downloadId"), Settings::GetString("conversions.downloadLabel"), "1",
+            false};
 }
 
 } // namespace KestrelEngine::Tracking

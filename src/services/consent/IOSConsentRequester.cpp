@@ -63,7 +63,8 @@ void IOSConsentRequester::ShowConsentDialog(const ConsentDialog& dialog) {
     alert.showConsentSuccessCallbacks.Add([dialog](const std::string& result) {
         AndroidBridge::SendMessage(dialog.callbackSceneObjectName, dialog.callbackMethodName, result);
     });
-    alert.showConsentErrorCallbacks.Add([](const std::string& error) { Log::Error("Error showing consent alert: " + error); });
+    alert.showConsentErrorCallbacks.Add(
+        [](const std::string& error) { Log::Error("Error showing consent alert: " + error); });
     if (std::exchange(alert.isShowingAlert, true))
         return;
     try {

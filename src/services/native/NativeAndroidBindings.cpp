@@ -39,8 +39,8 @@ void TellAnalytics(const std::string& purpose, const char* method, const std::ve
 /// Empty on the many devices that have none.
 std::string AdvertisingId() {
     try {
-        const BridgeValue info =
-            AndroidBridge::Call(Classes::AdvertisingIdClient, "getAdvertisingIdInfo", {AndroidBridge::CurrentActivity()});
+        const BridgeValue info = AndroidBridge::Call(Classes::AdvertisingIdClient, "getAdvertisingIdInfo",
+                                                     {AndroidBridge::CurrentActivity()});
         return AndroidBridge::Call(info.As<BridgeObject>(), "getId").As<std::string>();
     } catch (const BridgeError&) {
         return {};

@@ -5,7 +5,8 @@
 namespace MTR {
 namespace {
 
-void CallScheduler(const std::string& purpose, const std::string& method, const std::vector<BridgeValue>& arguments = {}) {
+void CallScheduler(const std::string& purpose, const std::string& method,
+                   const std::vector<BridgeValue>& arguments = {}) {
     GuardedCall("[AndroidNotifier] Failed to " + purpose + ". Reason: {0}{1}Stacktrace:{1}{2}",
                 [&] { AndroidBridge::Call(NativeClasses::NotificationScheduler, method, arguments); });
 }

@@ -10,8 +10,9 @@ namespace MTR {
 
 MTRRatingPopupManager::MTRRatingPopupManager(Component& anyMB, INativeBindings& nativeBindings,
                                              std::shared_ptr<Messenger> messenger)
-    : DefaultTwoStageRatingRequestManager(anyMB, nativeBindings, std::move(messenger), MTRGameConstants::AppIdentifier(),
-                                          NativeGameVersion::BuiltInBuild, NativeGameVersion::GameTitle()) {}
+    : DefaultTwoStageRatingRequestManager(anyMB, nativeBindings, std::move(messenger),
+                                          MTRGameConstants::AppIdentifier(), NativeGameVersion::BuiltInBuild,
+                                          NativeGameVersion::GameTitle()) {}
 
 bool MTRRatingPopupManager::IsRatingRequestPopupConvenient() const {
     const std::vector<Builder*> builders = SceneObject::FindAll<Builder>();
@@ -19,7 +20,8 @@ bool MTRRatingPopupManager::IsRatingRequestPopupConvenient() const {
     if (builders.empty() || !popups || !popups->fsm)
         return false;
     const Builder& builder = *builders.front();
-    return !builder.isBuilding() && !builder.isBuildingRoad() && dynamic_cast<HUDState*>(popups->fsm->CurrentState.Get());
+    return !builder.isBuilding() && !builder.isBuildingRoad() &&
+           dynamic_cast<HUDState*>(popups->fsm->CurrentState.Get());
 }
 
 void MTRRatingPopupManager::ShowPopup(const Popup& popup) {

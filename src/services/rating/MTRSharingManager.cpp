@@ -34,7 +34,7 @@ void MTRSharingManager::SetShared() {
         Log::Warning("Unable to find object of type MTRAchievementManager.");
         return;
     }
-    achievements.front()->InviteFriends().AddProgress(1);
+    achievements.front()->InviteFriends().Add(1);
     Log::Info("AddNumberOfFriendsInvited(1)");
     _lastShareTime = DateTime::UtcNow().ToFileTime();
 }

@@ -67,7 +67,8 @@ void RatingRequestManager::SetNewAdjustEventAfterLastReviewRequest(bool happened
 }
 
 bool RatingRequestManager::MayShowReviewPopup() const {
-    return UserInterestingForReview() && !ReviewPopupHasBeenShownLately() && UserSessionLongEnough() && !UserHasReviewed();
+    return UserInterestingForReview() && !ReviewPopupHasBeenShownLately() && UserSessionLongEnough() &&
+           !UserHasReviewed();
 }
 
 bool RatingRequestManager::ReviewPopupHasBeenShownLately() const {

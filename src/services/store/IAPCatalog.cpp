@@ -107,7 +107,8 @@ RoutineHandle IAPCatalogBase::DownloadPricePoints() {
         else
             Log::Error("Invalid pricepoints received. - Not using them.");
     };
-    return webService->WebWithTimeout(webService->PricePoints(), {this, onAnswer}, MTRWebService::DefaultWebTimeoutSeconds);
+    return webService->WebWithTimeout(webService->PricePoints(), {this, onAnswer},
+                                      MTRWebService::DefaultWebTimeoutSeconds);
 }
 
 void IAPCatalogBase::UpdateRemoteProducts(const std::vector<StoredDictionary>& entries) {

@@ -81,8 +81,9 @@ void IAPValidationManager::CompleteFirst(bool valid) {
 void IAPValidationManager::SaveQueue() const {
     StoredList queue;
     for (const ValidationPurchase& purchase : unverifiedPurchases)
-        queue.Add(StoredDictionary{
-            {TransactionKey, purchase.TransactionID}, {ProductKey, purchase.ProductID}, {ReceiptKey, purchase.Receipt}});
+        queue.Add(StoredDictionary{{TransactionKey, purchase.TransactionID},
+                                   {ProductKey, purchase.ProductID},
+                                   {ReceiptKey, purchase.Receipt}});
     Stored().Set(QueueKey, queue);
     Storage::SaveLifecycle(StorageLifecycle::Purchases);
 }

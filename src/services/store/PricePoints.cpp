@@ -11,7 +11,8 @@ namespace {
 
 namespace Keys = ProductKeys;
 
-void ReadPrice(StoredDictionary& entry, const std::string& text, const char* key, const char* symbol, const char* code) {
+void ReadPrice(StoredDictionary& entry, const std::string& text, const char* key, const char* symbol,
+               const char* code) {
     const auto amount = Decimal::TryParse(text);
     if (!amount)
         return;

@@ -36,7 +36,8 @@ constexpr Failure Failures[] = {
     {"Unknown", nullptr},
 };
 
-void ShowResult(const std::string& titleKey, const std::string& bodyKey, const std::string& detail, Action<> onClose = {}) {
+void ShowResult(const std::string& titleKey, const std::string& bodyKey, const std::string& detail,
+                Action<> onClose = {}) {
     PopupManager::Instance()->ShowOrUpdateGenericPopup({}, Localization::Get(titleKey),
                                                        Format(Localization::Get(bodyKey), detail),
                                                        Localization::Get("ok"), "", onClose, {}, onClose);
@@ -62,7 +63,8 @@ void PurchaseHandler::OnPurchaseFailed(const MTR2StoreProduct* product, IAPStore
         MultiplatformManager::Instance().NativeBindings().GoogleAnalyticsSendEvent(
             "In App Purchases", "iap_payment_cancelled",
             Format("iap_identifier: {0}, iap_payment_error: {1}", product->Identifier(), failure.name), 1);
-    ShowResult("purchase.failed_title", "purchase.failed_desc", failure.reasonKey ? Localization::Get(failure.reasonKey) : "");
+    ShowResult("purchase.failed_title", "purchase.failed_desc",
+               failure.reasonKey ? Localization::Get(failure.reasonKey) : "");
     EndCriticalProcess();
 }
 

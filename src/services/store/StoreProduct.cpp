@@ -30,16 +30,11 @@ StoredDictionary StoreProduct::Serialize() const {
     for (const auto& [name, value] : customProperties)
         custom.Set(name, value);
     return {
-        {Keys::Identifier, identifier},
-        {Keys::Title, title},
-        {Keys::Description, description},
-        {Keys::Price, price},
-        {Keys::CurrencyCode, currencyCode},
-        {Keys::FormattedPrice, formattedPrice},
-        {Keys::EuroPrice, euroPrice},
-        {Keys::DollarPrice, dollarPrice},
-        {Keys::CustomProperties, custom},
-        {Keys::Available, available},
+        {Keys::Identifier, identifier},     {Keys::Title, title},
+        {Keys::Description, description},   {Keys::Price, price},
+        {Keys::CurrencyCode, currencyCode}, {Keys::FormattedPrice, formattedPrice},
+        {Keys::EuroPrice, euroPrice},       {Keys::DollarPrice, dollarPrice},
+        {Keys::CustomProperties, custom},   {Keys::Available, available},
     };
 }
 
