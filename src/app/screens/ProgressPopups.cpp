@@ -1,6 +1,6 @@
+#include "app/island/WayTemplates.h"
 #include "app/screens/PopupFrame.h"
 #include "app/screens/Screens.h"
-#include "city/controller/Harborview.h"
 #include "ui/progress/LevelUpPopup.h"
 #include "ui/progress/RoadSelectionPopup.h"
 #include "ui/progress/SpeedupPopup.h"
@@ -31,8 +31,8 @@ void AddSpeedupPopup(Gui& gui) {
     view.CostLabel = LabelOf(confirm);
 }
 
-Template WayNamed(Gui& gui, const std::string& name) {
-    for (const Template& way : Harborview::Current(gui.root)->roads)
+Template WayNamed(const std::string& name) {
+    for (const Template& way : WayTemplates::Get().plain)
         if (way.Name() == name)
             return way;
     Log::Error("The island has no way called " + name);
@@ -52,10 +52,10 @@ void AddRoadSelectionPopup(Gui& gui) {
     choice("RiverButton", "river", &View::OnRiverClicked);
     choice("RailButton", "rail", &View::OnRailClicked);
 
-    popup.state.roadTemplate = WayNamed(gui, "Road");
-    popup.state.walkwayTemplate = WayNamed(gui, "Walkway");
-    popup.state.riverTemplate = WayNamed(gui, "River");
-    popup.state.railTemplate = WayNamed(gui, "Rail");
+    popup.state.roadTemplate = WayNamed("Road");
+    popup.state.walkwayTemplate = WayNamed("Walkway");
+    popup.state.riverTemplate = WayNamed("River");
+    popup.state.railTemplate = WayNamed("Rail");
 }
 
 void AddBuildingSlot(SceneObject& grid, Ref<SpriteWidget>& icon, Ref<LabelWidget>& label) {
