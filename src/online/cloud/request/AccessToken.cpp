@@ -1,0 +1,20 @@
+#include "online/cloud/request/AccessToken.h"
+
+namespace Kestrel::Cloud {
+
+bool AccessToken::HasExpired() const {
+    constexpr double MarginSeconds = 30;
+    return token.empty() || expires <= DateTime::UtcNow().AddSeconds(MarginSeconds);
+}
+
+StoredDictionary AccessToken::ToStorage() const {
+    return {{ScopeKey, scope}, {TokenKey, token}, {ExpiresKey, expires.Ticks()}};
+}
+
+void AccessToken::FromStorage(const StoredDictionary& dictionary) {
+    dictionary.Read(ScopeKey, scope);
+    dictionary.Read(TokenKey, token);
+    expires = DateTime().AddTicks(dictionary.Get(ExpiresKey, expires.Ticks()));
+}
+
+} // namespace Kestrel::Cloud

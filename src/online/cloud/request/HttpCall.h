@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/net/WebRequest.h"
+#include "online/cloud/request/ApiError.h"
+
+#include <variant>
+
+namespace Kestrel::Cloud {
+
+/// One call to the online platform, which a routine can yield. Once done it has exactly one of a result and an error.
+template <class Response>
+class HttpCall : public Yieldable {
+public:
+    bool KeepWaiting() override { return !IsDone(); }
+    bool IsDone() const { return Finished() != nullptr; }
+    /// -1 while it runs, 0 when no answer came.
+    int HttpStatus() const { return IsDone() ? Finished()->Status() : -1; }
+
+    const Response* Result() { return std::get_if<Response>(&Classified()); }
+    const ApiError* Error() { return std::get_if<ApiError>(&Classified()); }
+
+protected:
+    using Outcome = std::variant<std::monostate, Response, ApiError>;
+
+    /// The transfer, once it has ended.
+    virtual const WebRequest* Finished() const = 0;
+    /// Called once, for a request that got an answer. `usable`: a status from 200 to 299, and a body.
+    virtual Outcome Classify(const WebRequest& answered, bool usable) const = 0;
+
+private:
+    const Outcome& Classified() {
+        if (IsDone() && std::holds_alternative<std::monostate>(outcome)) {
+            const WebRequest* request = Finished();
+            const int status = request->Status();
+            const bool usable = status >= 200 && status <= 299 && !request->GetBytes().empty();
+            outcome = status > 0 ? Classify(*request, usable) : ApiError::NoAnswer(*request);
+        }
+        return outcome;
+    }
+
+    Outcome outcome;
+};
+
+} // namespace Kestrel::Cloud
