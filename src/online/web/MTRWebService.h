@@ -8,9 +8,11 @@
 #include "engine/base/DateTime.h"
 #include "engine/net/WebRequest.h"
 
-namespace MTR {
-
+namespace KestrelEngine {
 class IsometricIsland;
+}
+
+namespace MTR {
 
 /// The client of the game API server. Every quarter of an hour it describes the city to the server and applies the
 /// values that come back; in between it sends single actions. It sits on the island, beside a `Serializing` that
@@ -34,6 +36,8 @@ public:
     static constexpr std::int64_t MinimumExtraWaitTime = 60;
     static constexpr std::int64_t MaximumExtraWaitTime = 600;
     static constexpr float DefaultWebTimeoutSeconds = 5;
+    /// A longer pull answer counts as a failure: it is applied within one frame, and kept in the save.
+    static constexpr std::size_t LongestAnswerBytes = 32 << 10;
 
     static constexpr char InterstitialsAllowedKey[] = "WebServiceInterstitialsAllowedKey";
     static constexpr char UserIdSentToTrackingKey[] = "WebServiceTrackingUIDSentKey";
@@ -85,6 +89,8 @@ public:
     Event<> PullRequestCompleted;
     /// After each pull that got no answer, so that a screen can stop saying that it is loading.
     Event<> PullRequestFailed;
+    /// No server is set, or the last pull failed.
+    bool IsUnreachable() const { return !HasServer() || extraWaitTime > 0; }
 
     // Kept for the whole install
 
@@ -110,7 +116,7 @@ public:
     WebRequest::Form GenerateRequestParameters(bool extendedInfo);
     /// "house.png({x:1.5,y:-20,z:12,s:3,m:0},...),..."
     static std::string GetSnapshot(IsometricIsland& island);
-    /// "C1000,G5,XP20". Items that cannot be read are skipped.
+    /// "C1000,G5,XP20". Items that cannot be read, or that are absurdly large, are skipped.
     static Currencies ParseCurrencies(const std::string& text);
 
     // Actions. Each gives the request, already under way; dropping it cancels it.
@@ -152,7 +158,6 @@ private:
     void Save() const;
 
     Routine waitEnumerator;
-    bool isPulling = false;
     int sessionsPlayed = 0;
     Ref<Serializing> serializing;
     std::int64_t lastPullRequestTime = -3600; // UTC seconds from the year 1

@@ -1,0 +1,46 @@
+#include "ui/social/LeaderboardItem.h"
+
+#include "city/state/MTRGameState.h"
+#include "core/economy/Formatter.h"
+#include "engine/base/Format.h"
+#include "engine/text/Localization.h"
+#include "online/social/MTROrvaneServices.h"
+#include "ui/social/OnlineNotices.h"
+
+namespace MTR {
+namespace {
+
+constexpr int MedalRanks = 3;
+
+} // namespace
+
+void LeaderboardItem::Initialize(const Kestrel::Cloud::Leaderboard& board,
+                                 std::shared_ptr<Kestrel::Cloud::LeaderboardEntry> entry, Color color) {
+    _record = std::move(entry);
+    Show(_record->Username, _record->PrimaryScore, _record->SecondaryScore, float(_record->TertiaryScore) / 100, color);
+    const int rank = board.GetRank(*_record);
+    rankLabel->SetText(Format("{0}.", rank));
+    medal->SetSpriteName(rank >= 1 && rank <= MedalRanks ? Format("medal_{0}", rank) : "");
+}
+
+void LeaderboardItem::InitializeFake(Color color) {
+    _record = nullptr;
+    MTRGameState& city = *MTRGameState::Instance();
+    const std::string name = MTROrvaneServices::Instance()->GetPlayerName();
+    Show(name.empty() ? Localization::Get("QRP_MENU_YOU") : name, city.Level(), city.Population(), city.LevelProgress(),
+         color);
+    rankLabel->SetText("?");
+    medal->SetSpriteName("");
+}
+
+void LeaderboardItem::Show(const std::string& name, int level, int citizens, float progress, Color color) {
+    const Formatter& formatter = Formatter::Instance();
+    nameLabel->SetText(OnlineNotices::Shorten(name));
+    levelLabel->SetText(formatter.Integer(level));
+    citizensLabel->SetText(formatter.Integer(citizens));
+    levelProgressLabel->SetText(formatter.Percentage(progress));
+    levelProgress->SetValue(progress);
+    highlight->color = color;
+}
+
+} // namespace MTR
