@@ -13,6 +13,9 @@ void Gui::Build() {
         Screens::AddProgressPopups(gui);
         Screens::AddAchievementPopups(gui);
         Screens::AddSettingsPopups(gui);
+        Screens::AddSocialPopups(gui);
+        Screens::AddLeaderboardsPopup(gui);
+        Screens::AddPromoPopups(gui);
     });
 }
 

@@ -12,6 +12,9 @@ void AddBuildingPopup(Gui& gui);
 void AddProgressPopups(Gui& gui);
 void AddAchievementPopups(Gui& gui);
 void AddSettingsPopups(Gui& gui);
+void AddSocialPopups(Gui& gui);
+void AddLeaderboardsPopup(Gui& gui);
+void AddPromoPopups(Gui& gui);
 
 } // namespace Screens
 } // namespace MTR

@@ -23,6 +23,10 @@ public:
     std::shared_ptr<Kestrel::Cloud::IPlayernameController> Playernames;
     std::shared_ptr<Kestrel::Cloud::ILeaderboardController> Leaderboards;
 
+    /// Whether the settings name one. Without it every request fails at once.
+    static bool HasAccountServer();
+    static bool HasLeaderboardServer();
+
     /// Posts a signed record, provided that a player is logged in and the signing key is set.
     void UpdateScore(int score1, int score2, int score3, int score4);
 
