@@ -61,8 +61,10 @@ void AddLeaderboardsPopup(Gui& gui) {
     view.selfColor = Colors::Amber.WithAlpha(0.6f);
 
     Well(window, {0, -12}, {804, 466});
-    view.globalButton = AddTab(window, "GlobalTab", "globe", "leaderboards_global", -110, {&view, &View::OnGlobalClicked});
-    view.localButton = AddTab(window, "CountryTab", "flag", "leaderboards_country", 110, {&view, &View::OnLocalClicked});
+    view.globalButton =
+        AddTab(window, "GlobalTab", "globe", "leaderboards_global", -110, {&view, &View::OnGlobalClicked});
+    view.localButton =
+        AddTab(window, "CountryTab", "flag", "leaderboards_country", 110, {&view, &View::OnLocalClicked});
 
     SceneObject& headings = window.CreateChild("Headings", {-10, 199});
     const TextStyle heading = Text::Strong.Sized(17);

@@ -76,8 +76,8 @@ void AddGifts(Gui& gui) {
     Caption(redeem, "social_redeem_hint", FieldCaption, {62, 40}, {436, 48});
     view.RedeemInputbox = TextField(redeem, "CodeField", "social_enter_code", {-20, -22}, {272, 56});
     view.RedeemInputbox->Submitted.Add(&view, &View::OnRedeemClicked);
-    view.RedeemButton =
-        Button(redeem, "RedeemButton", Hue::Green, "social_redeem", {203, -24}, {&view, &View::OnRedeemClicked}, {154, 60});
+    view.RedeemButton = Button(redeem, "RedeemButton", Hue::Green, "social_redeem", {203, -24},
+                               {&view, &View::OnRedeemClicked}, {154, 60});
 
     Caption(window, "social_follow", Text::Note.Sized(18), {0, -124}, {600, 30});
     view.facebookButton = Button(window, "FacebookButton", Hue::Blue, "social_facebook", {-116, -178},

@@ -19,7 +19,8 @@ enum class TileState { Unknown, Placing, Constructing, Normal, Upgrading, Demoli
 using NameTranslation = std::array<const char*, 16>;
 constexpr NameTranslation riverNameTranslation{"16", "14", "13", "4", "12", "2",  "5", "11",
                                                "15", "6",  "1",  "9", "3",  "10", "8", "7"};
-constexpr NameTranslation roadNameTranslation{"", "", "", "4", "", "2", "5", "11", "", "6", "1", "9", "3", "10", "8", "7"};
+constexpr NameTranslation roadNameTranslation{"", "",  "",  "4", "",  "2",  "5", "11",
+                                              "", "6", "1", "9", "3", "10", "8", "7"};
 
 constexpr char BuySignName[] = "buy_sign";
 constexpr float PictureOffsetY = 100;

@@ -29,7 +29,8 @@ void LeaderboardsPopupView::SetLeaderboard(Leaderboard top, Leaderboard personal
     _qagid = MTROrvaneServices::Instance()->Playernames->InstallUuid();
     _currentTop = std::move(top);
     _currentLocal = std::move(personal);
-    _isInTop = std::ranges::any_of(_currentTop->Records(), [this](const auto& entry) { return entry->Qagid == _qagid; });
+    _isInTop =
+        std::ranges::any_of(_currentTop->Records(), [this](const auto& entry) { return entry->Qagid == _qagid; });
     UpdateNotes();
     recyclerView->Initialize(ItemCount(), {this, &LeaderboardsPopupView::SetEntry});
 }

@@ -7,7 +7,8 @@
 namespace MTR {
 
 void OrvaneMenuPopupView::SetFriendcode(const std::string& friendcode) {
-    const std::string code = friendcode.empty() ? Localization::Get("social_loading") : OnlineNotices::Shorten(friendcode);
+    const std::string code =
+        friendcode.empty() ? Localization::Get("social_loading") : OnlineNotices::Shorten(friendcode);
     friendcodeLabel->SetText(Format(Localization::Get("loading_screen.social_your_friendcode"), code));
 }
 
