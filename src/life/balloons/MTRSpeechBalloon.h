@@ -21,7 +21,9 @@ struct VehicleWithMission;
 /// One kind of speech balloon: when a citizen may show it, and what a tap on it does.
 class MTRSpeechBalloon : public Trackable {
 public:
-    SpeechBaloonType type = SpeechBaloonType::Gift;
+    explicit MTRSpeechBalloon(SpeechBaloonType kind = SpeechBaloonType::Gift) : type(kind) {}
+
+    SpeechBaloonType type;
     /// Shown in its popup.
     std::string spriteName;
     /// Keys of the city state that hold the played minutes at the last tap and showing; empty for no record.
@@ -35,16 +37,19 @@ public:
     const std::string& SpriteName() const { return spriteName; }
 
     virtual void Start(MTRGameState& city, MTRFeedbackManager& manager);
+    /// Its cool-downs are over, and the citizens are not busy bringing gifts.
     virtual bool IsAvailable();
+    /// Records the tap and ends the mission.
     virtual void OnIconClicked(const std::shared_ptr<VehicleWithMission>& vehicleWithMission);
 
-    /// -1 without a record.
+    /// -1 without a record. Reading a missing record makes one for minute 0, which holds back a kind's first showing.
     virtual std::int64_t MinutesPlayedAtLastClick();
     virtual std::int64_t MinutesPlayedAtLastShown();
     virtual void updateTimeLastClicked();
     virtual void updateTimeLastShown();
 
 protected:
+    /// No level ever unlocks an unknown name.
     int GetUnlockLevel(const std::string& buildingName) const;
 
     Ref<MTRGameState> gameState;
@@ -52,6 +57,11 @@ protected:
     Ref<MTRAchievementManager> achievementManager;
     Ref<IsometricIsland> island;
     Ref<MTRGameStats> stats;
+
+private:
+    std::int64_t ReadRecord(const std::string& key);
+    void WriteRecord(const std::string& key);
+    bool IsCoolingDown(std::int64_t sinceMinute, int minutes);
 };
 
 } // namespace MTR
