@@ -2,20 +2,20 @@
 
 #include "app/island/IslandScene.h"
 #include "app/services/ServiceSetup.h"
-#include "core/Namespaces.h"
+#include "app/start/StartScenes.h"
 #include "core/services/PersistentManager.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Scenes.h"
+#include "life/flow/SceneNames.h"
 
 namespace MTR {
 
 void StartGame() {
     ServiceSetup::BindPlatform();
+
+    Scenes::Register(SceneNames::Splash, {StartScenes::BuildSplash});
+    Scenes::Register(SceneNames::LoadingScreen, {StartScenes::BuildLoadingScreen});
     Scenes::Register(PersistentManager::SceneName, {ServiceSetup::AddPersistentServices});
-    Scenes::Register("Splash", {[] { SceneObject::Create("Camera").AddComponent<Camera>(); }});
-    Scenes::Register(IslandScene::Name, IslandScene::Recipe());
-    Scenes::Load("Splash");
+    Scenes::Register(SceneNames::Island, IslandScene::Recipe());
+    Scenes::Load(SceneNames::Splash);
 }
 
 } // namespace MTR

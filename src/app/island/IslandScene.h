@@ -6,8 +6,6 @@
 /// The scene in which the game is played: "/Island" with the grid and the city, and the interface over it.
 namespace MTR::IslandScene {
 
-inline constexpr char Name[] = "Island";
-
 SceneRecipe Recipe();
 
 } // namespace MTR::IslandScene
