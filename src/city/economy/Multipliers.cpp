@@ -3,6 +3,9 @@
 namespace MTR {
 namespace {
 
+/// A larger one is taken for a mistake: it could overflow a price.
+constexpr Decimal LargestFactor = 1000;
+
 struct Factor {
     const char* key;
     Decimal Multipliers::*value;
@@ -34,7 +37,7 @@ void Multipliers::SetStoredData(const StoredDictionary& values) {
 
 void Multipliers::HandlePullResponse(const OrderedMap<std::string, std::string>& values) {
     for (const Factor& factor : Factors)
-        if (const auto parsed = Decimal::TryParse(values.GetOr(factor.key, "")))
+        if (const auto parsed = Decimal::TryParse(values.GetOr(factor.key, "")); parsed && *parsed <= LargestFactor)
             this->*factor.value = ClampMultiplier(*parsed);
 }
 

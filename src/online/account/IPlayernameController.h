@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
-#include "online/request/CloudRequest.h"
+#include "online/cloud/request/CloudRequest.h"
 
 namespace Kestrel::Cloud {
 
@@ -22,7 +22,7 @@ enum class PlayernameErrors {
 class IPlayernameController {
 public:
     using Request = std::shared_ptr<CloudRequest<PlayernameErrors>>;
-    using TokenRequest = std::shared_ptr<CloudRequest<PlayernameErrors, IAccessToken>>;
+    using TokenRequest = std::shared_ptr<CloudRequest<std::shared_ptr<IAccessToken>, PlayernameErrors>>;
 
     virtual ~IPlayernameController() = default;
 

@@ -4,7 +4,7 @@
 #include "engine/base/Event.h"
 #include "online/leaderboards/Leaderboard.h"
 #include "online/leaderboards/ScoreRecord.h"
-#include "online/request/CloudRequest.h"
+#include "online/cloud/request/CloudRequest.h"
 
 namespace Kestrel::Cloud {
 
