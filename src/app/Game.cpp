@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/island/IslandScene.h"
+#include "app/island/OnlineServices.h"
 #include "app/services/ServiceSetup.h"
 #include "app/start/StartScenes.h"
 #include "core/services/PersistentManager.h"
@@ -10,6 +11,7 @@ namespace MTR {
 
 void StartGame() {
     ServiceSetup::BindPlatform();
+    RegisterOnlineRecords();
 
     Scenes::Register(SceneNames::Splash, {StartScenes::BuildSplash});
     Scenes::Register(SceneNames::LoadingScreen, {StartScenes::BuildLoadingScreen});

@@ -2,6 +2,7 @@
 
 #include "app/island/Feedback.h"
 #include "app/island/Landscape.h"
+#include "app/island/OnlineServices.h"
 #include "app/island/TileIcons.h"
 #include "app/island/WayTemplates.h"
 #include "app/services/ServiceSetup.h"
@@ -96,6 +97,7 @@ void Build() {
 
     // What the buildings need while they load: the city's state, its statistics and its land.
 
+    AddOnlineServices(root);
     AddSavedCity(grid);
 
     // What expects the saved city to be in place at its first frame.
