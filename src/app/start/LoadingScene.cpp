@@ -40,8 +40,8 @@ SceneObject& AddLogo(SceneObject& layer) {
 
 void AddChristmas(SceneObject& layer, SceneObject& logo, Loading& screen) {
     SceneObject& trimmings = logo.CreateChild("ChristmasOverlay");
-    Picture(trimmings, "Hat", "christmas", {-272, 80}, {76, 76}).Object().SetLocalRotation(14);
-    Picture(trimmings, "Gift", "achievement_ChristmasGifts", {286, -52}, {76, 76}).Object().SetLocalRotation(-8);
+    Picture(trimmings, "Hat", "christmas", {-254, 72}, {68, 68}).Object().SetLocalRotation(14);
+    Picture(trimmings, "Gift", "achievement_ChristmasGifts", {268, -56}, {68, 68}).Object().SetLocalRotation(-8);
     Picture(Bobbing(trimmings, "Flight", {400, 30}, 14, 1.6f), "Sleigh", "vehicle/santa_craft", {}, {170, 130});
     screen.ChristmasOverlay = trimmings;
 

@@ -32,8 +32,8 @@ void Snowfall::Paint(const Painter& painter) {
         const Vector2 centre{area.x + Scatter(index, 3) * area.width + Sway * std::sin(time + float(index)),
                              area.Max().y + Margin - fallen};
         const Vector2 extent{radius, radius};
-        painter.list.AddStretched(flake, Rect::Between(centre - extent, centre + extent), painter.transform,
-                                  painter.tint.WithAlpha(Lerp(0.7f, 1.f, nearness)));
+        painter.list.AddSliced(flake, Rect::Between(centre - extent, centre + extent), painter.transform,
+                               painter.tint.WithAlpha(Lerp(0.7f, 1.f, nearness)));
     }
 }
 
