@@ -12,6 +12,9 @@
 #include "engine/render/Atlases.h"
 #include "engine/render/Camera.h"
 #include "life/flow/MTRSessionRestarter.h"
+#include "services/analytics/CityEvents.h"
+#include "services/analytics/Trackers.h"
+#include "services/notifications/MTRLocalNotificationManager.h"
 #include "world/grid/GridOverlay.h"
 #include "world/grid/IsometricGrid.h"
 #include "world/grid/IsometricIsland.h"
@@ -48,6 +51,13 @@ IsometricIsland& AddIsland(const Json& layout) {
     island.islandCamera = island.Object().CreateChild("Camera").AddComponent<Camera>();
     island.islandCamera->Object().tag = "MainCamera";
     return island;
+}
+
+void BindServices(IsometricIsland& island) {
+    island.Started.Add([] { MTRLocalNotificationManager::Instance()->CancelAllNotifications(); });
+    island.BuildingActed.Add([](BuildingActivity activity, const std::string& name) {
+        Tracking::Trackers::Instance().Track(BuildingAction(BuildingAction::Actions(activity), name));
+    });
 }
 
 /// Only what is registered is saved with the city.
@@ -89,6 +99,7 @@ void Build() {
     AddClocks();
     ServiceSetup::AddIslandServices();
     IsometricIsland& island = AddIsland(layout);
+    BindServices(island);
     SceneObject& root = island.Object();
     AddTemplateRegistry(root);
     IsometricGrid& grid = AddGrid(root);
