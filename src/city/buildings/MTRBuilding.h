@@ -44,7 +44,6 @@ public:
     Currencies UpgradeCost() const override;
     /// Pays first. With too little money it gives false, and the you-need-more popup may still start it.
     bool StartUpgrade() override;
-    int UpgradeHappiness(int toLevel) const override;
     /// Shows the upgrade sign when an upgrade can be had and paid for, and else hides it.
     void CheckUpgradePossible();
     void ShowUpgradeSign();
@@ -76,11 +75,15 @@ public:
     /// A reward that floats up from the roof.
     void ShowIcon(PlingType type, const std::string& text) const;
     void ShowIcon(PlingType type, const std::string& text, const std::string& xpText) const;
+    /// The prices of finishing now, after a gap.
+    void AddSpeedupLine(InfoLines& lines, const std::string& key) const;
     void ShowMovingArrow();
     void HideMovingArrow();
 
+    // Several of these price the next upgrade for its sign, so a kind updates its own values before it calls them.
     void OnDeserialize(const StoredDictionary& values) override;
     void OnGridTileStatusChanged(GridTile::Status oldStatus) override;
+    void OnGridTileHiddenChanged() override;
     void OnConstructionStarted() override;
     void OnConstructionCompleted() override;
     void OnDemolishStarted() override;
@@ -98,6 +101,8 @@ protected:
     /// The kind's own upgrade price, rounded up, unless the default one is higher.
     Currencies AtLeastDefaultUpgradeCost(Decimal cash) const;
     int CopiesBuilt() const;
+    /// Waits until it is stopped.
+    static Routine WaitForClick();
     bool LacksRoad() { return checkForRoad && !CheckForRoad(); }
 
     /// The info text of a finished building that no work is being done on. It may set `requireRefresh`.
@@ -110,7 +115,6 @@ protected:
     void AddConstructionTimeLine(InfoLines& lines) const;
     /// Power needed, construction time and the limit on copies.
     void AddRequirementLines(InfoLines& lines) const;
-    void AddSpeedupLine(InfoLines& lines, const std::string& key) const;
 
 private:
     bool IsUpgradeAffordable() const;

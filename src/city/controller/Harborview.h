@@ -13,7 +13,6 @@ namespace MTR {
 
 class FiniteStateMachine;
 class MTRBuilding;
-class MTRExpansions;
 class MTRScenery;
 class TimeWarp;
 
@@ -61,6 +60,9 @@ public:
     void StartBuildScript();
     void StopBuildScript();
 
+    /// Asks for a rating from level 7 on: a day after the last prompt, and then every eight days. Nothing starts it.
+    static Routine RatingPopupRoutine();
+
     /// Also sets the time of the next reward for coming back.
     std::vector<PlannedNotification> GetNotifications() override;
 
@@ -72,11 +74,9 @@ public:
     void TemplateRegistrationRequest(SceneObjectManager& registry) override;
 
 private:
-    Routine InitVideoProviders();
-    Routine HideSpinner();
+    void ApplyAudioSettings() const;
     void Suspend();
     void Resume();
-    void PullRequestFinished();
 
     void SetupConfirmState(bool flip, const std::string& hintKey);
     void RemoveConfirmEventHandlers();
@@ -89,7 +89,6 @@ private:
     static void SaveProfitTimes();
 
     Ref<IsometricIsland> island;
-    Ref<MTRExpansions> land;
     Ref<FiniteStateMachine> fsm;
     std::shared_ptr<TimeWarp> timeWarp;
     RoutineHandle buildScript;

@@ -34,9 +34,10 @@ public:
     /// Row by row.
     const std::vector<GridElement*>& Cells() const { return cells; }
 
-    /// Cells that are not open sea, and cells within the island's bounds.
+    /// Its cells that are not open sea, that lie within the island's bounds, and that are land.
     int AvailableElements() const { return availableElements; }
     int VisibleElements() const { return visibleElements; }
+    int LandElements() const { return landElements; }
     float AvailableFraction() const { return float(availableElements) / float(cells.size()); }
     float VisibleFraction() const { return float(visibleElements) / float(cells.size()); }
 
@@ -74,6 +75,7 @@ private:
     std::vector<GridElement*> cells;
     int availableElements = 0;
     int visibleElements = 0;
+    int landElements = 0;
     bool unlocked = false;
     bool canUnlock = false;
     Ref<GridTile> buySign;

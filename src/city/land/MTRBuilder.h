@@ -23,6 +23,9 @@ public:
                                bool suggestion = false) override;
     void SetTilesHidden(bool hidden) override;
 
+    /// The cells are on the grid and hold no tile, so that even a forced placement removes nothing.
+    static bool IsFree(const IsometricGrid& grid, const Footprint& area);
+
     void ExpansionBlockDidUnlock(MTRExpansions& expansions, const ExpansionBlock& block);
 
     /// Must come after the saved city is placed.

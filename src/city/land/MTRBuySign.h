@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/scheduling/Timer.h"
 #include "engine/base/Decimal.h"
 #include "engine/scene/SceneObject.h"
 #include "life/plings/PlingType.h"

@@ -61,10 +61,12 @@ public:
 
 private:
     std::optional<SpecialChain::Obstacle> FindObstacle() const;
+    void ShowTradingCenter() const;
     ExchangeDeal DealThatPays(std::int64_t gold);
     void StartExchange();
-    Routine ProfitBehaviour();
+    Routine ProfitBehaviour(double secondsLeft);
     void PayOut();
+    void ShowGoldIcon();
     void ShowIdleIcon();
 
     MagicalReference<MTRTradingCenter> tradingCenter;
@@ -72,6 +74,7 @@ private:
     std::optional<ExchangeDeal> selectedDeal;
     Routine profitRoutine;
     Routine clickRoutine;
+    bool goldIsWaiting = false;
     /// In UTC seconds, until the wait has begun; from then on the wait knows better, and this is negative.
     double exchangeFinishTime = -1;
 };

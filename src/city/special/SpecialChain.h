@@ -6,7 +6,6 @@
 #include <span>
 
 namespace MTR {
-class InfoLines;
 class MTRBuilding;
 } // namespace MTR
 
@@ -21,7 +20,7 @@ struct Obstacle {
     /// For the texts that name one.
     int level = 0;
     /// Takes the player to where it can be done; may be none.
-    Action<> remedy;
+    Action<> remedy = {};
 
     std::string Text() const;
 };
@@ -37,8 +36,10 @@ Currencies CashPriceAt(int level, std::span<const int> pricesByLevel);
 /// Two hours for the first step, then half a day for each level reached.
 int UpgradeSecondsAt(int level);
 
-/// The start of the info text while it is being activated or upgraded.
-InfoLines UpgradeLines(const MTRBuilding& building);
+/// The info text while it is being activated or upgraded.
+std::string UpgradeText(const MTRBuilding& building);
+/// "1,250,000 cash"
+std::string CashText(const Currencies& price);
 void SetGrey(MTRBuilding& building, bool grey);
 void GreyOutIfDormant(MTRBuilding& building);
 

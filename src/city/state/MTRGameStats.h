@@ -73,7 +73,6 @@ public:
 
     void OnCreate() override;
     void OnFirstFrame() override;
-    void OnRemoved() override;
 
 private:
     void CountTile(GridTile& tile);

@@ -1,0 +1,11 @@
+#pragma once
+
+/// A little gold for coming back after 3, then 7, 14 and 30 days away without a break.
+namespace MTR::RetentionReward {
+
+/// On leaving.
+void PlanNext();
+/// On coming back. Due or not, the plan is dropped.
+void PayIfDue();
+
+} // namespace MTR::RetentionReward

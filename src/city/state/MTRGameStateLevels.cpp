@@ -1,0 +1,172 @@
+// The half of MTRGameState that turns XP into levels.
+
+#include "city/buildings/MTRBuilding.h"
+#include "city/controller/CityPopups.h"
+#include "city/economy/MTRVariables.h"
+#include "city/state/MTRGameState.h"
+#include "city/state/MTRGameStats.h"
+#include "engine/base/Format.h"
+#include "engine/base/Math.h"
+#include "engine/base/Random.h"
+#include "life/settings/MTRAudioManager.h"
+#include "services/ads/CrashWatchingInterstitialManager.h"
+#include "services/analytics/CityEvents.h"
+#include "services/analytics/Trackers.h"
+
+namespace MTR {
+namespace {
+
+using CurrencyNames::Cash;
+using CurrencyNames::Gold;
+using CurrencyNames::XP;
+
+// clang-format off
+constexpr std::array<std::int64_t, 101> BASE_XP_PER_LEVEL = {
+      200,   200,   230,   260,   290,   320,   350,   380,   410,   440,
+      516,   599,   688,   783,   884,   991,  1104,  1223,  1348,  1479,
+     1616,  1759,  1908,  2063,  2224,  2437,  2659,  2890,  3129,  3378,
+     3636,  3903,  4179,  4464,  4758,  5061,  5373,  5694,  6024,  6363,
+     6711,  7067,  7433,  7808,  8192,  8661,  9142,  9635, 10140, 10657,
+    11186, 11727, 12279, 12844, 13421, 14010, 14611, 15224, 15849, 16486,
+    17135, 17796, 18468, 19153, 19850, 20559, 21280, 22013, 22758, 23515,
+    24284, 25065, 25857, 26662, 27479, 28308, 29149, 30002, 30867, 31744,
+    32633, 33534, 34446, 35371, 36308, 37257, 38218, 39191, 40176, 41173,
+    42182, 43203, 44235, 45280, 46337, 47406, 48487, 49580, 50685, 51802,
+    52931,
+};
+// clang-format on
+
+/// The steps of later levels grow with the city's income.
+constexpr int LastFixedStep = 12;
+constexpr int RepairedLevel = 100;
+constexpr int BaseCashReward = 20000;
+constexpr int CashRewardPerFiveLevels = 5000;
+/// Makes up for a level that unlocks no building.
+constexpr int ConsolationGold = 5;
+
+Currencies RewardPastTheTable(int newLevel) {
+    switch (newLevel % 10) {
+    case 0:
+        return {Gold, 20};
+    case 5:
+        return {Gold, 10};
+    default:
+        return {Gold, Random::Range(2, 6)};
+    }
+}
+
+bool UnlocksABuilding(int level) {
+    return std::ranges::any_of(MTRGameStats::Instance()->AllBuildings(),
+                               [level](const MTRBuilding* building) { return building->unlockLevel == level; });
+}
+
+} // namespace
+
+void MTRGameState::SetBalance(Currencies balance) {
+    if (balance.GetValue(XP) == Balance().GetValue(XP)) {
+        SetValue(BalanceKey, balance);
+        return;
+    }
+    const Decimal surplus = balance.GetValue(XP) - XPNeededToLeave(Level());
+    if (surplus > 0)
+        balance -= Currencies(XP, surplus * Decimal(1 - FactorNextLevelXPDamping));
+    SetValue(BalanceKey, balance);
+    while (balance.GetValue(XP) >= XPNeededToLeave(Level()))
+        RaiseLevel();
+}
+
+float MTRGameState::LevelProgress() {
+    const float from = float(XPNeededToLeave(Level() - 1));
+    const float to = float(XPNeededToLeave(Level()));
+    return Math::InverseLerp(from, to, Balance().GetValue(XP).ToFloat());
+}
+
+std::int64_t MTRGameState::XPNeededForGeneratedLevel(int level) const {
+    const std::int64_t lastInTable = Levels.empty() ? 0 : Levels.back().XP;
+    return lastInTable + std::int64_t(level - LevelCount() + 1) * GeneratedLevelXPIncrements;
+}
+
+std::int64_t MTRGameState::XPNeededToLeave(int level) const {
+    return level < LevelCount() ? Levels.at(level).XP : XPNeededForGeneratedLevel(level);
+}
+
+void MTRGameState::RecalculateRequiredXP(int level) {
+    if (level < 0 || level >= LevelCount())
+        return;
+    Decimal step = level == 0 ? 0 : BASE_XP_PER_LEVEL[std::min<std::size_t>(level, BASE_XP_PER_LEVEL.size() - 1)];
+    if (level > LastFixedStep) {
+        const Decimal xpPerMinute = CalculateProfitPerHour().GetValue(XP) / 60;
+        step += xpPerMinute * level * Decimal(FactorMinutesPerLevel + FactorMinutesPerLevelPerLevel * float(level));
+    }
+    step *= Decimal(MTRVariables::FactorForUpLevellingSpeed());
+    Levels[level].XP = (level == 0 ? 0 : Levels[level - 1].XP) + step.ToInt64();
+
+    auto stored = GetValue(RequiredXPValuesKey).TryAs<StoredArray>();
+    if (stored && std::size_t(level) < stored->Count())
+        stored->Items()[level] = Levels[level].XP;
+}
+
+void MTRGameState::LoadRequiredXP() {
+    const StoredArray stored = GetValue(RequiredXPValuesKey).Or(StoredArray());
+    const int storedCount = int(stored.Count());
+    for (int level = 0; level < LevelCount(); ++level)
+        Levels[level].XP = level < storedCount ? stored.Items()[level].Or<std::int64_t>(0) : 0;
+    if (storedCount == LevelCount())
+        return;
+
+    for (int level = storedCount; level <= Level(); ++level)
+        RecalculateRequiredXP(level);
+    StoredArray thresholds;
+    for (const LevelDefinition& level : Levels)
+        thresholds.Add(level.XP);
+    SetValue(RequiredXPValuesKey, thresholds);
+}
+
+void MTRGameState::SetUpLevelRewards() {
+    const int gold = HasReducedGoldRewards() ? 1 : 2;
+    for (int level = 1; level <= LevelCount(); ++level)
+        Levels[level - 1].Reward = {{Cash, BaseCashReward + CashRewardPerFiveLevels * (level / 5)}, {Gold, gold}};
+}
+
+void MTRGameState::RepairXPOfLastLevel() {
+    if (Level() != RepairedLevel || LevelCount() < RepairedLevel)
+        return;
+    Currencies balance = Balance();
+    const Decimal threshold = Levels[RepairedLevel - 1].XP;
+    if (balance.GetValue(XP) < threshold) {
+        balance.SetValue(XP, threshold);
+        SetValue(BalanceKey, balance);
+    }
+}
+
+void MTRGameState::RaiseLevel() {
+    const int newLevel = Level() + 1;
+    const bool inTable = !ReachedMaxLevel();
+    RecalculateRequiredXP(newLevel);
+    SetLevel(newLevel);
+    if (!ReachedMaxLevel() && !UnlocksABuilding(newLevel))
+        TopUpGold(Levels[newLevel - 1].Reward);
+    const Currencies reward = inTable ? Levels[newLevel - 1].Reward : RewardPastTheTable(newLevel);
+
+    Trackers::Instance().Track(LevelUp());
+    if (MTRAudioManager* audio = MTRAudioManager::InstanceIfAvailable())
+        audio->PlayLevelUp(*this);
+    GiveCurrencies(reward);
+    AnnounceLevel(newLevel, reward);
+}
+
+void MTRGameState::TopUpGold(Currencies& reward) {
+    Decimal missing = ConsolationGold - reward.GetValue(Gold);
+    if (HasReducedGoldRewards() && missing >= 2)
+        missing -= 1;
+    if (missing > 0)
+        reward += Currencies(Gold, missing);
+}
+
+void MTRGameState::AnnounceLevel(int level, const Currencies& reward) {
+    Trackers::Instance().Track(PlusGold("Uplevelling", reward.GetValue(Gold).ToInt(), Format("XP Level {0}", level)));
+    CrashWatchingInterstitialManager::Instance().OnLevelUp(level, true);
+    CityPopups::RequestLevelUp(level, reward);
+}
+
+} // namespace MTR
