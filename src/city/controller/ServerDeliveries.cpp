@@ -5,7 +5,7 @@
 #include "city/state/MTRGameState.h"
 #include "core/scheduling/Timing.h"
 #include "core/settings/NativeGameVersion.h"
-#include "engine/base/Browser.h"
+#include "platform/Links.h"
 #include "online/web/MTRWebService.h"
 #include "ui/popups/PopupManager.h"
 
@@ -15,7 +15,7 @@ namespace {
 constexpr double SecondsBetweenUpdatePopups = 2 * 86400;
 
 void UpdateConfirmed() {
-    Browser::Open(MTRGameConstants::UpdateUrl());
+    Links::Open(MTRGameConstants::UpdateUrl());
 }
 
 void OfferUpdateIfDue() {

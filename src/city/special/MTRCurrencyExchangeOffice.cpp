@@ -228,7 +228,7 @@ void MTRCurrencyExchangeOffice::ShowGoldIcon() {
 }
 
 void MTRCurrencyExchangeOffice::ShowIdleIcon() {
-    ShowStatusIcon(true, IdleIconKey, idleIconTemplate, ProfitIconPriority);
+    GridTileIcon::Instance(*this).SetIcon(IdleIconKey, idleIconTemplate, ProfitIconPriority);
 }
 
 void MTRCurrencyExchangeOffice::OnSerialize(StoredDictionary& values) {
