@@ -20,10 +20,8 @@ constexpr KindChoice ShopKinds[] = {{"residential", Residential},
                                     {"community", Community},
                                     {"decoration", Decoration},
                                     {"power", Power}};
-constexpr KindChoice SpecialKinds[] = {{"hydroStation", HydroStation},
-                                       {"dam", Dam},
-                                       {"tradingCenter", TradingCenter},
-                                       {"exchangeOffice", ExchangeOffice}};
+constexpr KindChoice SpecialKinds[] = {
+    {"hydroStation", HydroStation}, {"dam", Dam}, {"tradingCenter", TradingCenter}, {"exchangeOffice", ExchangeOffice}};
 constexpr KindChoice SceneryKinds[] = {{"scenery", BuildingKind::Scenery}};
 
 constexpr FieldReader::Choice<BuildingBehaviour> Behaviours[] = {{"trainStation", BuildingBehaviour::TrainStation},

@@ -1,5 +1,6 @@
 #include "app/island/IslandScene.h"
 
+#include "app/island/City.h"
 #include "app/island/Feedback.h"
 #include "app/island/Landscape.h"
 #include "app/island/OnlineServices.h"
@@ -21,7 +22,6 @@
 #include "world/grid/SceneObjectManager.h"
 #include "world/input/InputManager.h"
 #include "world/input/IslandInput.h"
-#include "world/placement/Builder.h"
 #include "world/placement/Destroyer.h"
 #include "world/vehicles/VehicleManager.h"
 
@@ -66,7 +66,6 @@ void AddTemplateRegistry(SceneObject& island) {
     std::vector<Template>& templates = island.AddComponent<SceneObjectManager>().additionalTemplates;
     templates = ways.crossings;
     templates.push_back(ways.fixedBridge);
-    templates.insert(templates.end(), ways.plain.begin(), ways.plain.end());
 }
 
 /// Its top corner is the world's origin.
@@ -106,15 +105,15 @@ void Build() {
     AddFeedback(root);
     root.AddComponent<MTRSessionRestarter>();
 
-    // What the buildings need while they load: the city's state, its statistics and its land.
-
+    // What the buildings need while they load.
+    AddCityState(root);
     AddOnlineServices(root);
     AddSavedCity(grid);
 
     // What expects the saved city to be in place at its first frame.
-    root.AddComponent<Builder>();
     root.AddComponent<Destroyer>();
     root.AddComponent<VehicleManager>();
+    AddCityRules(root, layout);
 
     // The camera starts over the bought land, and the screens read the city.
     AddInput(island);

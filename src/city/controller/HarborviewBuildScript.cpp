@@ -26,7 +26,8 @@ bool UnlockAnotherBlock(const Harborview& city) {
     for (int u = 0; u < land->BlocksU(); ++u) {
         for (int v = 0; v < land->BlocksV(); ++v) {
             ExpansionBlock& block = *land->GetBlock(u, v);
-            if (block.CanUnlock() && std::min(block.AvailableFraction(), block.VisibleFraction()) >= LeastUsefulFraction) {
+            if (block.CanUnlock() &&
+                std::min(block.AvailableFraction(), block.VisibleFraction()) >= LeastUsefulFraction) {
                 land->UnlockBlock(block, Currencies::Zero());
                 return true;
             }

@@ -5,8 +5,8 @@
 #include "city/state/MTRGameState.h"
 #include "core/scheduling/Timing.h"
 #include "core/settings/NativeGameVersion.h"
-#include "platform/Links.h"
 #include "online/web/MTRWebService.h"
+#include "platform/Links.h"
 #include "ui/popups/PopupManager.h"
 
 namespace MTR::ServerDeliveries {
@@ -48,8 +48,8 @@ void DeliverCurrencies(const Currencies& amount) {
     if (amount.ContainsPositive(Cash) || amount.ContainsPositive(Gold) || !amount.ContainsPositive(XP))
         PopupManager::Instance()->ShowReceiveRewardPopup(amount);
     else
-        PopupManager::Instance()->ShowInfoPopup("",
-                                                Localized("you_have_received", NumberText(amount.GetValue(XP)) + " XP"));
+        PopupManager::Instance()->ShowInfoPopup(
+            "", Localized("you_have_received", NumberText(amount.GetValue(XP)) + " XP"));
     MTRGameState::Instance()->EarnCurrencies(amount);
 }
 

@@ -14,8 +14,7 @@ void MTRHydroStation::OnFirstFrame() {
         return;
     }
     for (GridIndex cell : Tile()->footprint())
-        if (ExpansionBlock* block = land->GetBlockForIndex(cell); std::ranges::count(blocks, block) == 0)
-            blocks.emplace_back(block);
+        blocks.emplace_back(land->GetBlockForIndex(cell));
 }
 
 bool MTRHydroStation::LacksLand() const {

@@ -55,8 +55,9 @@ int MTRGameStats::NumberOf(const std::string& objectName) const {
 
 bool MTRGameStats::IsNewBuilding(const std::string& key) {
     const DateTime newUntil(2015, 9, 10);
-    return (newUntil - DateTime::Now()).Days() > 0 &&
-           std::ranges::any_of(NewBuildings, [&](std::string_view name) { return Strings::EqualsIgnoreCase(name, key); });
+    return (newUntil - DateTime::Now()).Days() > 0 && std::ranges::any_of(NewBuildings, [&](std::string_view name) {
+               return Strings::EqualsIgnoreCase(name, key);
+           });
 }
 
 void MTRGameStats::CountTile(GridTile& tile) {
