@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "engine/base/Browser.h"
 #include "engine/base/Process.h"
 #include "support/drive/Driver.h"
 #include "support/drive/Script.h"
@@ -14,6 +15,7 @@ int main() {
             std::cerr << (type == LogType::Warning ? "warning: " : "error: ") << message << '\n';
         failed = failed || type == LogType::Exception;
     });
+    Browser::InstallOpener([](const std::string& address) { std::cout << "opened " << address << '\n'; });
     try {
         Testing::Driver driver(std::make_shared<VirtualClock>(), MTR::StartGame);
         Testing::RunScript(driver, std::cin, std::cout);
