@@ -8,6 +8,9 @@ namespace MTR {
 
 void Gui::Build() {
     Build([](Gui& gui) {
+        Screens::AddHud(gui);
+        Screens::AddShopPopups(gui);
+        Screens::AddCurrencyPopups(gui);
         Screens::AddMessagePopups(gui);
         Screens::AddBuildingPopup(gui);
         Screens::AddProgressPopups(gui);

@@ -161,6 +161,24 @@ ProgressBarWidget& ProgressBar(SceneObject& parent, const std::string& name, con
     return bar;
 }
 
+PillParts Pill(SceneObject& parent, const std::string& name, const std::string& icon, const std::string& fill,
+               Vector2 at, float width) {
+    constexpr float UnderIcon = 16;
+    constexpr float RightMargin = 8;
+    constexpr Vector2 Middle{(UnderIcon - RightMargin) / 2, 1};
+    const float inside = width - UnderIcon - RightMargin;
+    SpriteWidget& skin = Picture(parent, name, "skin/pill", at, {width, 40});
+    skin.blocksPresses = true;
+    SceneObject& pill = skin.Object();
+
+    auto& bar = pill.AddComponent<ProgressBarWidget>();
+    if (!fill.empty())
+        bar.foreground = Picture(pill, "Fill", "skin/progress_" + fill, Middle, {inside, 20});
+    LabelWidget& text = Label(pill, "Text", Text::Outlined(18), Middle + Vector2{3, 0}, {inside - 8, 30});
+    text.wraps = false;
+    return {Picture(pill, "Icon", icon, {-width / 2, 1}, {48, 48}), text, bar};
+}
+
 UIToggleImages& CurrencyIcon(SceneObject& parent, float side) {
     SpriteWidget& picture = Picture(parent, "Icon", "cash", {}, {side, side});
     auto& icon = picture.Object().AddComponent<UIToggleImages>();

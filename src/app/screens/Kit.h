@@ -95,6 +95,16 @@ ProgressBarWidget& ProgressBar(SceneObject& parent, const std::string& name, con
 /// Cash, or gold when toggled.
 UIToggleImages& CurrencyIcon(SceneObject& parent, float side);
 
+struct PillParts {
+    SpriteWidget& icon;
+    LabelWidget& text;
+    ProgressBarWidget& bar;
+};
+
+/// A figure on a dark pill, with its icon over the left end. With a `fill`, as of `ProgressBar`, it is a bar too.
+PillParts Pill(SceneObject& parent, const std::string& name, const std::string& icon, const std::string& fill,
+               Vector2 at, float width);
+
 struct PriceParts {
     UIToggleImages& icon;
     LabelWidget& amount;

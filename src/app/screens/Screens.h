@@ -7,6 +7,10 @@ class Gui;
 /// The layouts. Each adds its screens' states and views.
 namespace Screens {
 
+/// With the confirm bar.
+void AddHud(Gui& gui);
+void AddShopPopups(Gui& gui);
+void AddCurrencyPopups(Gui& gui);
 void AddMessagePopups(Gui& gui);
 void AddBuildingPopup(Gui& gui);
 void AddProgressPopups(Gui& gui);

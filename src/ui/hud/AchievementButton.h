@@ -9,7 +9,6 @@ namespace MTR {
 /// One of the HUD's progress buttons.
 class AchievementButton : public Component {
 public:
-    /// Not at the first frame: that of a button which starts hidden comes long after its mark is set.
     void OnCreate() override { MarkAnimation->ResetToBeginning(); }
 
     /// The mark for a level that the player has not seen.

@@ -88,12 +88,10 @@ public:
 
 private:
     HUDView& Hud() const;
-    void FindIsland();
     void WatchAchievements();
     void WatchSales();
     void WatchVideos();
     void Refresh(std::string_view key);
-    void CheckOverlappingButtons();
 
     Ref<IsometricIsland> island;
     Ref<Harborview> harborview;
