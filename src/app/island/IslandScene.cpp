@@ -4,6 +4,7 @@
 #include "app/island/Feedback.h"
 #include "app/island/Landscape.h"
 #include "app/island/OnlineServices.h"
+#include "app/island/Progression.h"
 #include "app/island/TileIcons.h"
 #include "app/island/WayTemplates.h"
 #include "app/services/ServiceSetup.h"
@@ -114,6 +115,7 @@ void Build() {
     root.AddComponent<Destroyer>();
     root.AddComponent<VehicleManager>();
     AddCityRules(root, layout);
+    AddProgression(root);
 
     // The camera starts over the bought land, and the screens read the city.
     AddInput(island);

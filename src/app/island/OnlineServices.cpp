@@ -12,8 +12,10 @@ void RegisterOnlineRecords() {
 }
 
 void AddOnlineServices(SceneObject& island) {
-    island.AddComponent<MTRWebService>();
-    island.AddComponent<Serializing>().StorageKey = "WebService";
+    // An object has room for one `Serializing`, and the island's is the tutorial's.
+    SceneObject& webService = island.CreateChild("WebService");
+    webService.AddComponent<MTRWebService>();
+    webService.AddComponent<Serializing>().StorageKey = "WebService";
     SceneObject::Create("SocialServices").AddComponent<MTROrvaneServices>();
 }
 

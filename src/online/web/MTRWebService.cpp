@@ -215,7 +215,7 @@ WebRequest::Form MTRWebService::GenerateRequestParameters(bool extendedInfo) {
 
 WebRequest::Form MTRWebService::DescribeDevice() {
     const DeviceInfo& info = DeviceInfo::Current();
-    auto* island = Object().GetComponent<IsometricIsland>();
+    auto* island = IsometricIsland::Current(*this);
     return {
         {"locale", MTRSettings::Instance().Language().LocaleIdentifier()},
         {"country", Device().CountryCode()},

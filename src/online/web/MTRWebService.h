@@ -15,7 +15,7 @@ class IsometricIsland;
 namespace MTR {
 
 /// The client of the game API server. Every quarter of an hour it describes the city to the server and applies the
-/// values that come back; in between it sends single actions. It sits on the island, beside a `Serializing` that
+/// values that come back; in between it sends single actions. It sits below the island, beside a `Serializing` that
 /// keeps its state. See docs/servers.md.
 class MTRWebService : public SingletonComponent<MTRWebService>, public IWebService, public ISerializingListener {
 public:
