@@ -7,6 +7,7 @@
 #include "app/island/Progression.h"
 #include "app/island/TileIcons.h"
 #include "app/island/WayTemplates.h"
+#include "app/screens/Gui.h"
 #include "app/services/ServiceSetup.h"
 #include "core/scheduling/Scheduler.h"
 #include "core/scheduling/Timing.h"
@@ -119,6 +120,7 @@ void Build() {
 
     // The camera starts over the bought land, and the screens read the city.
     AddInput(island);
+    Gui::Build();
 }
 
 } // namespace
