@@ -9,6 +9,7 @@
 #include "app/island/WayTemplates.h"
 #include "app/screens/Gui.h"
 #include "app/services/ServiceSetup.h"
+#include "city/controller/MTRInput.h"
 #include "core/scheduling/Scheduler.h"
 #include "core/scheduling/Timing.h"
 #include "engine/base/Resources.h"
@@ -23,7 +24,6 @@
 #include "world/grid/IsometricIsland.h"
 #include "world/grid/SceneObjectManager.h"
 #include "world/input/InputManager.h"
-#include "world/input/IslandInput.h"
 #include "world/placement/Destroyer.h"
 #include "world/vehicles/VehicleManager.h"
 
@@ -86,7 +86,7 @@ void AddSavedCity(IsometricGrid& grid) {
 
 void AddInput(IsometricIsland& island) {
     SceneObject::Create("InputManager").AddComponent<InputManager>();
-    auto& input = island.Object().AddComponent<IslandInput>();
+    auto& input = island.Object().AddComponent<MTRInput>();
     input.island = island;
     input._maxOrthographicSizeFactorTablet = input._maxOrthographicSizeFactorPhone = FarthestZoom;
     input.wheelEasingSeconds = WheelEasingSeconds;
