@@ -55,12 +55,13 @@ void AddAchievements(SceneObject& island) {
 }
 
 void AddTutorial(SceneObject& island) {
-    auto& tutorial = island.AddComponent<MTRTutorialManager>();
+    // An object has room for one `Serializing`, and the island's is the web service's.
+    auto& tutorial = island.CreateChild("Tutorial").AddComponent<MTRTutorialManager>();
     tutorial.harborview = island.GetComponent<Harborview>();
     tutorial.isometricIsland = island.GetComponent<IsometricIsland>();
     tutorial.gameState = island.GetComponent<MTRGameState>();
     tutorial.gameStats = island.GetComponentInChildren<MTRGameStats>();
-    tutorial.serializing = island.AddComponent<Serializing>();
+    tutorial.serializing = tutorial.Object().AddComponent<Serializing>();
     tutorial.serializing->StorageKey = "Tutorial";
 }
 

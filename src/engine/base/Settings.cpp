@@ -59,6 +59,10 @@ void Load() {
     Process::State<Loaded>().values = std::move(values);
 }
 
+void LoadOnce() {
+    Values();
+}
+
 const Json& Get(const std::string& path) {
     const Json* value = &Values();
     for (const std::string& key : Strings::Split(path, '.'))

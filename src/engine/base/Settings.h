@@ -9,6 +9,8 @@ namespace Vantor::Settings {
 /// Reads both files, which otherwise happens at first use. Throws `StartupError` for a missing asset, malformed JSON,
 /// or an override of another kind than the value it replaces.
 void Load();
+/// The same unless they have been read, so that what a test has overridden stays.
+void LoadOnce();
 
 /// Null when missing.
 const Json& Get(const std::string& path);

@@ -8,7 +8,7 @@ namespace Vantor {
 namespace {
 
 const std::string& DataDirectoryOfSoundInstall() {
-    Settings::Load();
+    Settings::LoadOnce();
     Atlases::Load();
     return Directories::Current().data;
 }

@@ -91,7 +91,8 @@ TEST_F(PromoTest, OnlyAListWithIconsIsFilteredAndSortedAndNoneHoldsThisGame) {
     EXPECT_EQ(list[0]->AppIcon->Width(), 8);
 
     list[0]->OpenInAppStore();
-    EXPECT_EQ(opened, "high&referrer=utm_source%3Dself%26utm_medium%3Dorvane_moregames%26utm_campaign%3Dorvane_moregames");
+    EXPECT_EQ(opened,
+              "high&referrer=utm_source%3Dself%26utm_medium%3Dorvane_moregames%26utm_campaign%3Dorvane_moregames");
     ASSERT_EQ(server.Requests("/googleplay/").size(), 1u);
     EXPECT_EQ(server.Requests("/googleplay/")[0].target, "/googleplay/more_games.php?app=self");
 }

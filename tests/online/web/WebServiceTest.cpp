@@ -52,8 +52,10 @@ protected:
 
     static MTRWebService& Service() { return *MTRWebService::Instance(); }
     static Decimal Held(const char* currency) { return MTRGameState::Instance()->Balance().GetValue(currency); }
-    static Decimal CottagePrice() { auto* templates = SceneObject::FindAll<SceneObjectManager>().at(0);
- return templates->GetTemplateWithName("cottage").GetComponent<MTRBuilding>()->PurchasePrice().GetValue("Cash"); }
+    static Decimal CottagePrice() {
+        auto* templates = SceneObject::FindAll<SceneObjectManager>().at(0);
+        return templates->GetTemplateWithName("cottage").GetComponent<MTRBuilding>()->PurchasePrice().GetValue("Cash");
+    }
 
     Testing::LoopbackServer server;
 };
@@ -91,7 +93,8 @@ TEST_F(WebServiceTest, TheFormDescribesTheCityAndThePlayerOutlivesANewGame) {
     EXPECT_EQ(form["brand"], "Vantor");
     EXPECT_NE(form["uid"], "");
     EXPECT_EQ(form.size(), 27u);
-    EXPECT_THAT(form["island"], testing::ContainsRegex(R"(rock_1\.png\(\{x:[-0-9.]+,y:[-0-9.]+,z:[0-9]+,s:3,m:[01]\})"));
+    EXPECT_THAT(form["island"],
+                testing::ContainsRegex(R"(rock_1\.png\(\{x:[-0-9.]+,y:[-0-9.]+,z:[0-9]+,s:3,m:[01]\})"));
     EXPECT_THAT(form["island"], testing::Not(testing::HasSubstr("sign")));
 
     Restart();
