@@ -1,6 +1,7 @@
 #include "app/services/ServiceSetup.h"
 
 #include "core/interfaces/MultiplatformManager.h"
+#include "core/scheduling/TimerManager.h"
 #include "core/settings/NativeGameVersion.h"
 #include "platform/AndroidBridge.h"
 #include "platform/NativeClasses.h"
@@ -36,6 +37,7 @@ void BindPlatform() {
 
 void AddPersistentServices() {
     SceneObject::Create("ExceptionReporter").AddComponent<ExceptionReporter>();
+    SceneObject::Create("TimerManager").AddComponent<TimerManager>();
     SceneObject::Create("ServiceLocatorRegisterer").AddComponent<ServiceLocatorRegisterer>();
 }
 

@@ -6,7 +6,7 @@ namespace MTR::ServiceSetup {
 /// Tells the library how to reach the device. Once, before the first scene.
 void BindPlatform();
 
-/// For the scene "PersistentManagers": the service registrar and the error reporter.
+/// For the scene "PersistentManagers": the error reporter, the timers and the service registrar.
 void AddPersistentServices();
 
 /// For the island: local notifications, the come-back reminders, the rating trigger and the store.
