@@ -55,13 +55,12 @@ void AddAchievements(SceneObject& island) {
 }
 
 void AddTutorial(SceneObject& island) {
-    // An object has room for one `Serializing`, and the island's is the web service's.
-    auto& tutorial = island.CreateChild("Tutorial").AddComponent<MTRTutorialManager>();
+    auto& tutorial = island.AddComponent<MTRTutorialManager>();
     tutorial.harborview = island.GetComponent<Harborview>();
     tutorial.isometricIsland = island.GetComponent<IsometricIsland>();
     tutorial.gameState = island.GetComponent<MTRGameState>();
     tutorial.gameStats = island.GetComponentInChildren<MTRGameStats>();
-    tutorial.serializing = tutorial.Object().AddComponent<Serializing>();
+    tutorial.serializing = island.AddComponent<Serializing>();
     tutorial.serializing->StorageKey = "Tutorial";
 }
 

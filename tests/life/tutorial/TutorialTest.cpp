@@ -77,7 +77,8 @@ protected:
     }
 
     bool HasArrow(int u, int v) const {
-        const auto* icon = GridTileIcon::Instance(*The<IsometricGrid>().TileAt({plot.u + u, plot.v + v})).currentIconInfo();
+        const auto* icon =
+            GridTileIcon::Instance(*The<IsometricGrid>().TileAt({plot.u + u, plot.v + v})).currentIconInfo();
         return icon && icon->Key == MTRBuilding::MovingArrowIconKey;
     }
 
@@ -88,7 +89,8 @@ protected:
         const auto isFree = [&](GridIndex corner) {
             for (int u = corner.u; u < corner.u + PlotSize.u; ++u)
                 for (int v = corner.v; v < corner.v + PlotSize.v; ++v)
-                    if (!grid.Item(u, v).Unlocked() || grid.Item(u, v).Type() != int(ElementType::Land) || grid.TileAt({u, v}))
+                    if (!grid.Item(u, v).Unlocked() || grid.Item(u, v).Type() != int(ElementType::Land) ||
+                        grid.TileAt({u, v}))
                         return false;
             return true;
         };
@@ -156,8 +158,8 @@ TEST_F(TutorialTest, ANewPlayerGetsToTheEndByTapsAlone) {
 TEST_F(TutorialTest, TheTimeWarpIsShownOnceAStaffedShopHasALongWait) {
     PlayToSuccess();
     MTRGameState::Instance()->SetLevel(4);
-    for (const auto& [tab, name, u, v] : {std::tuple{"ResidentialButton", "townhouse", 6, 1},
-                                          {"CommercialButton", "ice_cream_parlour", 5, 1}}) {
+    for (const auto& [tab, name, u, v] :
+         {std::tuple{"ResidentialButton", "townhouse", 6, 1}, {"CommercialButton", "ice_cream_parlour", 5, 1}}) {
         game->Wait(1);
         while (game->CanTap("OkButton"))
             Tap("OkButton");
