@@ -19,6 +19,10 @@ public:
 protected:
     bool HasCause() override;
     void OnAccepted() override;
+
+private:
+    /// The one that the open popup is about.
+    Ref<MTRBuilding> offeredHouse;
 };
 
 // These three open the shop at what the city has too little of.

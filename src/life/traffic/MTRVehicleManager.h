@@ -64,7 +64,7 @@ private:
     VehicleRegistration* Register(int way, std::vector<Template> templates);
     int AreaOf(int way) { return GetStatsForRoadType(way).Area(); }
     void ShareOutRoads();
-    static void ReleaseTrainStandingOn(GridIndex cell);
+    void ReleaseTrainStandingOn(GridIndex cell);
 
     Ref<VehicleRegistration> carRegistration;
     Ref<VehicleRegistration> taxiRegistration;
