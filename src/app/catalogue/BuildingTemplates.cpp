@@ -12,6 +12,8 @@
 #include "city/special/MTRWorldBank.h"
 #include "engine/render/Collider2D.h"
 #include "life/plings/ActivateHintIcon.h"
+#include "life/trains/MTRTrainStation.h"
+#include "life/trains/MissingRailsIcon.h"
 #include "ui/layout/SpriteTweenAlpha.h"
 #include "world/input/Clickable.h"
 
@@ -52,13 +54,14 @@ Template UpgradeSign() {
             }};
 }
 
-/// An icon that opens its building's popup.
+/// An icon that answers a tap itself: by default with its building's popup.
+template <class Hint = ActivateHintIcon>
 Template HintIcon(const std::string& name) {
     return {name, [name](SceneObject& object) {
                 auto& picture = object.AddComponent<SpriteRenderer>(Sprite::Named("tile/" + name));
                 object.AddComponent<BoxCollider2D>(picture.LocalBounds());
                 auto& tap = object.AddComponent<Clickable>();
-                auto& hint = object.AddComponent<ActivateHintIcon>();
+                auto& hint = object.AddComponent<Hint>();
                 hint.SpriteRenderer = picture;
                 hint.ClickHandler = tap;
             }};
@@ -119,6 +122,11 @@ void Fill(MTRCommercialBuilding& shop, const CatalogueEntry& entry) {
     shop.noEmployeesIconTemplate = TileIcons::Named("no_employees");
 }
 
+void Fill(MTRTrainStation& station, const CatalogueEntry& entry) {
+    Fill(static_cast<MTRCommercialBuilding&>(station), entry);
+    station.MissingRailsBalloon = HintIcon<MissingRailsIcon>("missing_rails");
+}
+
 void Fill(MTRPowerBuilding& plant, const CatalogueEntry& entry) {
     Fill(static_cast<MTRBuilding&>(plant), entry);
     plant.basePowerProduction = entry.basePowerProduction;
@@ -150,7 +158,7 @@ constexpr struct {
 } Classes[] = {
     {BuildingKind::Residential, {}, Add<MTRResidentialBuilding>},
     {BuildingKind::Commercial, {}, Add<MTRCommercialBuilding>},
-    {BuildingKind::Commercial, BuildingBehaviour::TrainStation, Add<MTRCommercialBuilding>},
+    {BuildingKind::Commercial, BuildingBehaviour::TrainStation, Add<MTRTrainStation>},
     {BuildingKind::Commercial, BuildingBehaviour::WorldBank, Add<MTRWorldBank>},
     {BuildingKind::Community, {}, Add<MTRCommunityBuilding>},
     {BuildingKind::Decoration, {}, Add<MTRDecoration>},

@@ -1,11 +1,13 @@
 #include "app/island/IslandScene.h"
 
+#include "app/island/Balloons.h"
 #include "app/island/City.h"
 #include "app/island/Feedback.h"
 #include "app/island/Landscape.h"
 #include "app/island/OnlineServices.h"
 #include "app/island/Progression.h"
 #include "app/island/TileIcons.h"
+#include "app/island/Traffic.h"
 #include "app/island/WayTemplates.h"
 #include "app/screens/Gui.h"
 #include "app/services/ServiceSetup.h"
@@ -25,7 +27,6 @@
 #include "world/grid/SceneObjectManager.h"
 #include "world/input/InputManager.h"
 #include "world/placement/Destroyer.h"
-#include "world/vehicles/VehicleManager.h"
 
 namespace MTR::IslandScene {
 namespace {
@@ -114,9 +115,10 @@ void Build() {
 
     // What expects the saved city to be in place at its first frame.
     root.AddComponent<Destroyer>();
-    root.AddComponent<VehicleManager>();
+    AddTraffic(root);
     AddCityRules(root, layout);
     AddProgression(root);
+    AddBalloons(root);
 
     // The camera starts over the bought land, and the screens read the city.
     AddInput(island);

@@ -43,11 +43,25 @@ void AddLiveInstances(const VehicleManager::VehicleRegistration& kind, std::vect
 } // namespace
 
 void MTRFeedbackManager::OnFirstFrame() {
-    allMissions = {&GiftBalloon,           &ChristmasGiftBalloon, &SmileBalloon,      &WalkBalloon,
-                   &BoatBalloon,           &CarBalloon,           &UpgradeBalloon,    &CommunityBalloon,
-                   &ResidentialBalloon,    &UnemployedBalloon,    &FiredepartmentWantedBalloon,
-                   &HospitalWantedBalloon, &PoliceWantedBalloon,  &EducationBalloon,  &CashBalloon,
-                   &XPBalloon,             &GoldSaleBalloon,      &CashSaleBalloon,   &ExpansionsSaleBalloon};
+    allMissions = {&GiftBalloon,
+                   &ChristmasGiftBalloon,
+                   &SmileBalloon,
+                   &WalkBalloon,
+                   &BoatBalloon,
+                   &CarBalloon,
+                   &UpgradeBalloon,
+                   &CommunityBalloon,
+                   &ResidentialBalloon,
+                   &UnemployedBalloon,
+                   &FiredepartmentWantedBalloon,
+                   &HospitalWantedBalloon,
+                   &PoliceWantedBalloon,
+                   &EducationBalloon,
+                   &CashBalloon,
+                   &XPBalloon,
+                   &GoldSaleBalloon,
+                   &CashSaleBalloon,
+                   &ExpansionsSaleBalloon};
     island = IsometricIsland::Current(*this);
     vehicleManager = island->Object().GetComponent<MTRVehicleManager>();
     achievementManager = island->Object().GetComponent<MTRAchievementManager>();

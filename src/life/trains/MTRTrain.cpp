@@ -129,7 +129,8 @@ void MTRTrain::FitWagonCount() {
     // A standing locomotive cannot pull ahead to make room, so its train changes only once it moves again.
     if (_stopped)
         return;
-    while (!Stuck && LastIndex() < _preferredWagonCount && CoupleWagon()) {}
+    while (!Stuck && LastIndex() < _preferredWagonCount && CoupleWagon()) {
+    }
     if (LastIndex() > _preferredWagonCount)
         UncoupleTail();
 }
