@@ -14,6 +14,11 @@ def advisor_portrait(pen):
     s.advisor(pen)
 
 
+def five_stars(pen):
+    for x, y, scale, turn in (18, 68, 0.34, -16), (82, 68, 0.34, 16), (22, 30, 0.38, -20), (78, 30, 0.38, 20), (50, 52, 0.6, 0):
+        pen.put(s.level_star, x, y, scale, turn)
+
+
 upgrade = s.badged(s.house, s.arrow, 0.58)
 speed_up = s.badged(s.stopwatch, s.forward, 0.56)
 power_needed = s.badged(partial(s.bolt, colour=RED), s.warning, 0.5)
@@ -72,7 +77,7 @@ ICONS = {
         "gold_pack3": s.pile(s.ingot, (3, 2, 1), 0.34, 17), "gold_pack4": s.pile(s.ingot, (4, 3, 4, 3, 2, 1), 0.26, 12.5),
         "gold_pack5": s.chest, "gold_pack6": s.pile(s.ingot, (4, 3), 0.26, 12, s.chest),
     },
-    96: {"icon icon_large": s.emblem},
+    96: {"icon icon_large": s.emblem, "fivestar_icon": five_stars},
     128: {"advisor button_city_advisor_default": advisor_portrait},
 }
 
