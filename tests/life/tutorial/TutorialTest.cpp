@@ -72,7 +72,8 @@ protected:
 
     void DrawRoad() {
         Tap("RoadButton");
-        game->DragCell(plot.u, plot.v + 2, plot.u + PlotSize.u - 1, plot.v + 2);
+        for (int u = 0; u < PlotSize.u; ++u)
+            game->TapCell(plot.u + u, plot.v + 2);
         Tap("OKButton");
     }
 
