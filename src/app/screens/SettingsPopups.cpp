@@ -86,7 +86,7 @@ void AddLanguageEntry(SceneObject& grid, const LanguageEntry& entry, LanguagePop
     ButtonWidget& card = Card(grid, "Language_" + language.Id(), {}, {218, 68}, {});
     SceneObject& object = card.Object();
     Picture(object, "Flag", language.FlagSprite(), {-70, 3}, {52, 38});
-    LabelWidget& name = Label(object, "Name", Text::Strong.Aligned(TextAlign::Left), {32, 3}, {136, 46});
+    LabelWidget& name = Label(object, "Name", Text::Strong.Aligned(TextAlign::Left), {28, 3}, {128, 46});
     name.language = language.Name();
     name.SetText(entry.name);
 

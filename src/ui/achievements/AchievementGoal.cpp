@@ -14,7 +14,10 @@ AchievementGoal AchievementGoal::At(const AchievementDefinition& definition, int
 }
 
 std::string AchievementGoal::MaxedOutTitle(const AchievementDefinition& definition) {
-    return Format(Localization::Get(definition.TitlePlural), "");
+    std::string title = Format(Localization::Get(definition.TitlePlural), "");
+    if (const std::size_t gap = title.find("  "); gap != std::string::npos)
+        title.erase(gap, 1);
+    return title;
 }
 
 } // namespace MTR

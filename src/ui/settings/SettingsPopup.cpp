@@ -10,6 +10,7 @@
 #include "life/settings/MTRSettings.h"
 #include "ui/popups/FindOnIsland.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/promo/OtherGamesPopupState.h"
 #include "ui/settings/LanguagePopup.h"
 
 #include <stdexcept>
@@ -72,7 +73,7 @@ void SettingsPopupState::OpenLanguages() {
 }
 
 void SettingsPopupState::OpenOtherGames() {
-    fsm()->SwitchState("OtherGamesPopupState");
+    fsm()->SwitchState<OtherGamesPopupState>();
 }
 
 void SettingsPopupState::NewGame() {

@@ -1,5 +1,7 @@
 #include "app/screens/Kit.h"
-#include "support/EngineTest.h"
+#include "engine/render/Screen.h"
+#include "engine/widgets/WidgetRoot.h"
+#include "support/drive/GameTest.h"
 #include "ui/layout/UIEncapsulate.h"
 #include "ui/layout/UIGridPivot.h"
 
@@ -105,6 +107,18 @@ TEST_F(LayoutTest, RemovingAnElementShortensTheListUnlessItIsOutOfRange) {
     list.OnItemRemoved(5);
     EXPECT_THAT(Elements(list), UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
     EXPECT_EQ(list.LastVisibleElement().cached_widget->RectIn(list.Object()).y, -200);
+}
+
+using ScalerTest = Testing::GameTest;
+
+TEST_F(ScalerTest, TheInterfaceIs768UnitsHighInAnyWindow) {
+    Screen::SetSize(2560, 1440);
+    StartOnIsland();
+    const auto& root = *SceneObject::Find("/GUI")->GetComponent<WidgetRoot>();
+    EXPECT_EQ(root.Height(), 768);
+    EXPECT_EQ(TakeLogged("Could not find"), 0);
+    Screen::SetSize(1024, 768);
+    EXPECT_EQ(root.Size(), (Vector2{1024, 768}));
 }
 
 } // namespace
