@@ -1,6 +1,7 @@
 #include "app/island/OnlineServices.h"
 
 #include "core/storage/StorableTypes.h"
+#include "online/leaderboards/LeaderboardController.h"
 #include "online/social/MTROrvaneServices.h"
 #include "online/web/CorvidServerEventHandler.h"
 #include "online/web/MTRWebService.h"
@@ -9,6 +10,7 @@ namespace MTR {
 
 void RegisterOnlineRecords() {
     StorableTypes::Register<CorvidServerEventHandler::StorableStringList>();
+    Kestrel::Cloud::LeaderboardController::RegisterStorableTypes();
 }
 
 void AddOnlineServices(SceneObject& island) {

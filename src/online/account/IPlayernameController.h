@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
-#include "online/cloud/request/CloudRequest.h"
+#include "online/request/CloudRequest.h"
 
 namespace Kestrel::Cloud {
 

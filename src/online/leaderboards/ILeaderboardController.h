@@ -2,9 +2,9 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Event.h"
-#include "online/cloud/request/CloudRequest.h"
 #include "online/leaderboards/Leaderboard.h"
 #include "online/leaderboards/ScoreRecord.h"
+#include "online/request/CloudRequest.h"
 
 namespace Kestrel::Cloud {
 

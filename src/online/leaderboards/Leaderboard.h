@@ -14,6 +14,10 @@ public:
     /// Negative when the first entry ranks higher. An empty one leaves the order alone.
     using Comparison = std::function<int(const LeaderboardEntry&, const LeaderboardEntry&)>;
 
+    static constexpr char RecordsKey[] = "entries";
+    static constexpr char FirstRankKey[] = "firstRank";
+    static constexpr char SizeKey[] = "size";
+
     Leaderboard() = default;
     Leaderboard(int size, int startsAt, const std::vector<std::shared_ptr<LeaderboardEntry>>& records = {});
 
@@ -34,6 +38,11 @@ public:
     StoredDictionary ToStorage() const override;
 
 private:
+    void sortLeaderboard(const Comparison& sort);
+    /// -1 for an install that is not on the board.
+    int IndexOf(const std::string& qagid) const;
+    int RankAt(int index) const;
+
     Entries _records;
     int _firstRank = 1;
     int _size = 20;

@@ -13,6 +13,10 @@ class ScoreRecord : public IStorable {
 public:
     /// None unless it is an object.
     static std::optional<ScoreRecord> fromJson(const Json& value);
+    /// As it is posted.
+    Json ToJson() const;
+    /// What the server checks: the scores and ids, then the setting "signatureSuffix", signed with the key.
+    std::string Sign(const std::string& secret) const;
 
     void FromStorage(const StoredDictionary& dictionary) override;
     StoredDictionary ToStorage() const override;

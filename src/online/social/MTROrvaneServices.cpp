@@ -2,10 +2,11 @@
 
 #include "city/state/MTRGameState.h"
 #include "core/interfaces/MultiplatformManager.h"
+#include "core/settings/NativeGameVersion.h"
 #include "engine/base/Settings.h"
 #include "engine/text/Localization.h"
-#include "online/account/IPlayernameController.h"
-#include "online/leaderboards/ILeaderboardController.h"
+#include "online/account/PlayernameController.h"
+#include "online/leaderboards/LeaderboardController.h"
 
 namespace MTR {
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int FirstRefreshSeconds = 15;
 constexpr int RefreshSeconds = 900;
+constexpr int TopSize = 100;
 constexpr int NeighboursShown = 4;
 
 constexpr std::size_t KeyLength = 100;
@@ -68,8 +70,10 @@ bool MTROrvaneServices::HasLeaderboardServer() {
 void MTROrvaneServices::OnFirstFrame() {
     INativeBindings& device = MultiplatformManager::Instance().NativeBindings();
     countryCode = device.CountryCode();
-    if (!Playernames || !Leaderboards)
-        return;
+    Playernames = std::make_shared<Kestrel::Cloud::PlayernameController>(GameId(), NativeGameVersion::BuiltInBuild,
+                                                                         device.UniqueID());
+    Leaderboards = std::make_shared<Kestrel::Cloud::LeaderboardController>(
+        Playernames, "boards", countryCode, TopSize, RefreshSeconds, GameId(), NativeGameVersion::BuiltInBuild);
     if (!Playernames->IsInstallRegistered())
         Playernames->RegisterInstall();
     StartRoutine(periodicUpdate());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Routine.h"
-#include "online/cloud/request/ApiError.h"
+#include "online/request/ApiError.h"
 
 namespace Kestrel::Cloud {
 

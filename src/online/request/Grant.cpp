@@ -1,4 +1,4 @@
-#include "online/cloud/request/Grant.h"
+#include "online/request/Grant.h"
 
 #include "engine/base/Process.h"
 

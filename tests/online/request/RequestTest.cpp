@@ -1,10 +1,9 @@
 #include "engine/scene/Scenes.h"
-#include "online/cloud/request/Address.h"
-#include "online/cloud/request/ApiRequest.h"
-#include "online/cloud/request/CloudRequest.h"
-#include "online/cloud/request/OAuthRequest.h"
-#include "support/EngineTest.h"
-#include "support/LoopbackServer.h"
+#include "online/PlatformTest.h"
+#include "online/request/Address.h"
+#include "online/request/ApiRequest.h"
+#include "online/request/CloudRequest.h"
+#include "online/request/OAuthRequest.h"
 
 namespace Kestrel::Cloud {
 namespace {
@@ -13,19 +12,12 @@ using Testing::LoopbackServer;
 
 constexpr char Refused[] = R"({"code": 401, "message": "taken", "error": 402})";
 
-class RequestTest : public Testing::EngineTest {
+class RequestTest : public PlatformTest {
 protected:
-    void Await(Yieldable& wait) {
-        while (wait.KeepWaiting()) {
-            WebRequest::Poll(0.01);
-            RunFrames();
-        }
-    }
-
     /// "ok", or the error's kind, status, code and text.
     template <class Call>
     std::string OutcomeOf(std::shared_ptr<Call> call) {
-        Await(*call);
+        Await(call);
         const ApiError* error = call->Error();
         EXPECT_NE(error == nullptr, call->Result() == nullptr);
         if (!error)
@@ -33,8 +25,6 @@ protected:
         const std::string kind = error->NoInternet ? "offline " : error->ServerError ? "server " : "refused ";
         return kind + std::to_string(error->Status) + " " + std::to_string(error->ErrorCode) + " " + error->Error;
     }
-
-    LoopbackServer server;
 };
 
 TEST_F(RequestTest, CallsAndGrantsClassifyTheSameAnswersDifferently) {
@@ -56,14 +46,14 @@ TEST_F(RequestTest, CallsAndGrantsClassifyTheSameAnswersDifferently) {
     for (const auto& answer : cases) {
         server.On("/", {answer.status, answer.body});
         EXPECT_EQ(OutcomeOf(ApiRequest::Get(server.Url("/call"))), answer.asCall);
-        EXPECT_EQ(OutcomeOf(OAuthRequest::LoginRefreshToken(server.Url("/login"), "r", "s")), answer.asGrant);
+        EXPECT_EQ(OutcomeOf(OAuthRequest::LoginRefreshToken(server.Url("/login"), "refresh-me", "s")), answer.asGrant);
     }
     EXPECT_EQ(OutcomeOf(ApiRequest::Get("/unset")), "offline 0 0 no connection");
 }
 
 TEST_F(RequestTest, IdsAndTokensCannotSteerAnAddress) {
-    Await(*ApiRequest::Post(Address(server.Url("/link")).Segment("a/../b").AccessToken("t&x=1"), 1, "21832", "g"));
-    Await(*ApiRequest::Get(Address(server.Url("/link")).Segment(".."), "21832", "g"));
+    Await(ApiRequest::Post(Address(server.Url("/link")).Segment("a/../b").AccessToken("t&x=1"), 1, "21832", "g"));
+    Await(ApiRequest::Get(Address(server.Url("/link")).Segment(".."), "21832", "g"));
     ASSERT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(server.Requests()[0].target, "/link/a%2F..%2Fb?access_token=t%26x%3D1&v=21832&app=g");
     EXPECT_EQ(server.Requests()[0].headers["content-type"], "application/json");
@@ -79,7 +69,7 @@ TEST_F(RequestTest, IdenticalGrantsShareARequestAndOthersWaitForTheirOwn) {
         return OAuthRequest::LoginPassword(server.Url("/login"), name, "p", "s");
     };
     const auto first = login("ann"), other = login("bob"), twin = login("ann");
-    Await(*other);
+    Await(other);
     EXPECT_EQ(other->Result()->AccessToken->Token(), "bob");
     EXPECT_EQ(twin->Result()->AccessToken->Token(), "ann");
     ASSERT_EQ(server.Requests().size(), 2u);

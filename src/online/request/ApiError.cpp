@@ -1,7 +1,9 @@
-#include "online/cloud/request/ApiError.h"
+#include "online/request/ApiError.h"
 
+#include "engine/base/Encoding.h"
+#include "engine/base/Strings.h"
 #include "engine/net/WebRequest.h"
-#include "online/cloud/request/JSONParse.h"
+#include "online/request/JSONParse.h"
 
 namespace Kestrel::Cloud {
 
@@ -19,6 +21,13 @@ std::optional<ApiError> ApiError::Refusal(const Json& answer) {
     return ApiError{.Error = JSONParse::StringField(answer, "message"),
                     .ErrorCode = JSONParse::IntField(answer, "error"),
                     .Status = JSONParse::IntField(answer, "code")};
+}
+
+void ApiError::Hide(const std::string& secret) {
+    if (secret.empty())
+        return;
+    for (const std::string& form : {secret, Encoding::PercentEncode(secret), Encoding::FormEncode(secret)})
+        Error = Strings::Replace(Error, form, "[hidden]");
 }
 
 } // namespace Kestrel::Cloud

@@ -1,6 +1,6 @@
-#include "online/cloud/request/OAuthRequest.h"
+#include "online/request/OAuthRequest.h"
 
-#include "online/cloud/request/JSONParse.h"
+#include "online/request/JSONParse.h"
 
 namespace Kestrel::Cloud {
 
@@ -16,13 +16,13 @@ std::optional<OAuthResponse> OAuthResponse::FromBearerAnswer(const Json& answer)
 
 std::shared_ptr<OAuthRequest> OAuthRequest::LoginPassword(const std::string& endPoint, const std::string& username,
                                                           const std::string& password, const std::string& scope) {
-    return std::make_shared<OAuthRequest>(Grant::WithPassword(endPoint, username, password, scope));
+    return std::make_shared<OAuthRequest>(Grant::WithPassword(endPoint, username, password, scope), password);
 }
 
 std::shared_ptr<OAuthRequest> OAuthRequest::LoginRefreshToken(const std::string& endPoint,
                                                               const std::string& refreshToken,
                                                               const std::string& scope) {
-    return std::make_shared<OAuthRequest>(Grant::WithRefreshToken(endPoint, refreshToken, scope));
+    return std::make_shared<OAuthRequest>(Grant::WithRefreshToken(endPoint, refreshToken, scope), refreshToken);
 }
 
 OAuthRequest::Outcome OAuthRequest::Classify(const WebRequest& answered, bool usable) const {

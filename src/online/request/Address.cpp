@@ -1,4 +1,4 @@
-#include "online/cloud/request/Address.h"
+#include "online/request/Address.h"
 
 #include "engine/base/Encoding.h"
 

@@ -1,16 +1,33 @@
-#include "online/cloud/request/ApiRequest.h"
+#include "online/request/ApiRequest.h"
 
-#include "online/cloud/request/Address.h"
+#include "engine/base/Encoding.h"
+#include "online/request/Address.h"
+#include "online/request/JSONParse.h"
 
 namespace Kestrel::Cloud {
+namespace {
+
+std::string TokenIn(std::string_view url) {
+    constexpr std::string_view Name = "access_token=";
+    const auto at = url.find(Name);
+    const std::string_view rest = at == url.npos ? "" : url.substr(at + Name.size());
+    return Encoding::PercentDecode(rest.substr(0, rest.find('&')));
+}
+
+} // namespace
+
+ApiRequest::ApiRequest(std::shared_ptr<WebRequest> request, const Json& body)
+    : HttpCall({TokenIn(request->Url()), JSONParse::StringField(body, "password"),
+                JSONParse::StringField(body, "install_secret")}),
+      request(std::move(request)) {}
 
 std::shared_ptr<ApiRequest> ApiRequest::Get(const std::string& call) {
-    return std::make_shared<ApiRequest>(WebRequest::Get(call));
+    return std::make_shared<ApiRequest>(WebRequest::Get(call), Json());
 }
 
 std::shared_ptr<ApiRequest> ApiRequest::Post(const std::string& call, const Json& json) {
-    return std::make_shared<ApiRequest>(
-        WebRequest::Post(call, json.ToString(), {{"Content-Type", "application/json"}}));
+    return std::make_shared<ApiRequest>(WebRequest::Post(call, json.ToString(), {{"Content-Type", "application/json"}}),
+                                        json);
 }
 
 std::shared_ptr<ApiRequest> ApiRequest::Get(const std::string& call, const std::string& v, const std::string& app) {

@@ -1,8 +1,8 @@
-#include "online/cloud/request/CloudRequest.h"
+#include "online/request/CloudRequest.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
-#include "online/cloud/request/CloudRequestRunner.h"
+#include "online/request/CloudRequestRunner.h"
 
 #include <stdexcept>
 

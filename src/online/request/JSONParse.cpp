@@ -1,4 +1,4 @@
-#include "online/cloud/request/JSONParse.h"
+#include "online/request/JSONParse.h"
 
 #include "engine/base/Math.h"
 

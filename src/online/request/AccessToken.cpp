@@ -1,4 +1,4 @@
-#include "online/cloud/request/AccessToken.h"
+#include "online/request/AccessToken.h"
 
 namespace Kestrel::Cloud {
 

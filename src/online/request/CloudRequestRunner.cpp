@@ -1,4 +1,4 @@
-#include "online/cloud/request/CloudRequestRunner.h"
+#include "online/request/CloudRequestRunner.h"
 
 #include "engine/base/Process.h"
 #include "engine/scene/SceneObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Json.h"
-#include "online/cloud/request/HttpCall.h"
+#include "online/request/HttpCall.h"
 
 namespace Kestrel::Cloud {
 
@@ -15,7 +15,7 @@ struct ApiResponse {
 /// A call that sends and receives JSON. It starts at once and is never repeated.
 class ApiRequest : public HttpCall<ApiResponse> {
 public:
-    explicit ApiRequest(std::shared_ptr<WebRequest> request) : request(std::move(request)) {}
+    ApiRequest(std::shared_ptr<WebRequest> request, const Json& body);
 
     static std::shared_ptr<ApiRequest> Get(const std::string& call);
     static std::shared_ptr<ApiRequest> Post(const std::string& call, const Json& json);

@@ -32,6 +32,9 @@ struct ApiError {
     static ApiError InvalidJson() { return Unusable("server returned invalid json"); }
     /// The refusal in an answer that has all of "code", "message" and "error".
     static std::optional<ApiError> Refusal(const Json& answer);
+
+    /// A server may echo a request in its complaint, which then gets logged.
+    void Hide(const std::string& secret);
 };
 
 } // namespace Kestrel::Cloud

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/net/WebRequest.h"
-#include "online/cloud/request/ApiError.h"
+#include "online/request/ApiError.h"
 
 #include <variant>
 
@@ -20,6 +20,8 @@ public:
     const ApiError* Error() { return std::get_if<ApiError>(&Classified()); }
 
 protected:
+    explicit HttpCall(std::vector<std::string> secrets) : secrets(std::move(secrets)) {}
+
     using Outcome = std::variant<std::monostate, Response, ApiError>;
 
     /// The transfer, once it has ended.
@@ -34,10 +36,14 @@ private:
             const int status = request->Status();
             const bool usable = status >= 200 && status <= 299 && !request->GetBytes().empty();
             outcome = status > 0 ? Classify(*request, usable) : ApiError::NoAnswer(*request);
+            if (auto* error = std::get_if<ApiError>(&outcome))
+                for (const std::string& secret : secrets)
+                    error->Hide(secret);
         }
         return outcome;
     }
 
+    std::vector<std::string> secrets; // what the call sent that must stay out of its error
     Outcome outcome;
 };
 

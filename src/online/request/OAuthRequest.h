@@ -1,8 +1,8 @@
 #pragma once
 
-#include "online/cloud/request/AccessToken.h"
-#include "online/cloud/request/Grant.h"
-#include "online/cloud/request/HttpCall.h"
+#include "online/request/AccessToken.h"
+#include "online/request/Grant.h"
+#include "online/request/HttpCall.h"
 
 namespace Kestrel::Cloud {
 
@@ -19,7 +19,8 @@ struct OAuthResponse {
 /// A token grant. Unlike an `ApiRequest` it reads a refusal from a failed answer, and never from a good one.
 class OAuthRequest : public HttpCall<OAuthResponse> {
 public:
-    explicit OAuthRequest(std::shared_ptr<Grant> grant) : grant(std::move(grant)) {}
+    OAuthRequest(std::shared_ptr<Grant> grant, const std::string& secret)
+        : HttpCall({secret}), grant(std::move(grant)) {}
 
     static std::shared_ptr<OAuthRequest> LoginPassword(const std::string& endPoint, const std::string& username,
                                                        const std::string& password, const std::string& scope);

@@ -1,0 +1,51 @@
+#include "online/leaderboards/PageCache.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Kestrel::Cloud {
+
+PageCache::Pages PageCache::TopPages(int topSize) {
+    Pages pages;
+    for (int page = 1; page <= (PageSize + topSize - 1) / PageSize; ++page)
+        pages.push_back(page);
+    return pages;
+}
+
+PageCache::Pages PageCache::PagesAround(int page) {
+    if (page < 0 || page == std::numeric_limits<int>::max())
+        return {};
+    return {page - 1, page, page + 1};
+}
+
+PageCache::Pages PageCache::Joined(Pages first, const Pages& second) {
+    for (const int page : second)
+        if (std::ranges::find(first, page) == first.end())
+            first.push_back(page);
+    return first;
+}
+
+void PageCache::Store(int page, const std::vector<ScoreRecord>& records, int ScoreRecord::*rank) {
+    Leaderboard::Entries entries;
+    for (const ScoreRecord& record : records)
+        entries.push_back(std::make_shared<LeaderboardEntry>(record.Qagid, record.Username, record.PrimaryScore,
+                                                             record.SecondaryScore, record.TertiaryScore,
+                                                             record.QuaternaryScore, record.Votes, record.IslandReady));
+    Set(std::to_string(page), records.empty() ? Leaderboard() : Leaderboard(PageSize, records.front().*rank, entries));
+}
+
+Leaderboard PageCache::CollectAndCreateBoard(int size, const Pages& pages) const {
+    Leaderboard::Entries entries;
+    std::optional<int> firstRank;
+    for (const int page : pages) {
+        const Leaderboard* board = Find(std::to_string(page));
+        if (!board || board->Count() == 0)
+            continue;
+        firstRank = std::min(board->FirstRank(), firstRank.value_or(board->FirstRank()));
+        entries.insert(entries.end(), board->Records().begin(), board->Records().end());
+    }
+    entries.resize(std::min(entries.size(), std::size_t(size)));
+    return {size, firstRank.value_or(1), entries};
+}
+
+} // namespace Kestrel::Cloud

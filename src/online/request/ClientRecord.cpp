@@ -1,0 +1,26 @@
+#include "online/request/ClientRecord.h"
+
+#include "platform/KeyStore.h"
+
+namespace Kestrel::Cloud {
+
+StoredDictionary ClientRecord::Values() const {
+    return Storage::Get(lifecycle).Root().GetOrAddDictionary(storageKey);
+}
+
+std::string ClientRecord::Text(const std::string& key) const {
+    StoredDictionary values = Values();
+    if (!values.Contains(key))
+        values.Set(key, "");
+    return values.Get(key, "");
+}
+
+std::string ClientRecord::Credential(const std::string& key) const {
+    return KeyStore::Unprotect(Text(key));
+}
+
+void ClientRecord::SetCredential(const std::string& key, const std::string& secret) {
+    Set(key, KeyStore::Protect(secret));
+}
+
+} // namespace Kestrel::Cloud
