@@ -37,6 +37,8 @@ void BuildPling(SceneObject& object) {
 
     auto& pling = object.AddComponent<Pling>();
     SceneObject& row = Kit::Row(object, "Reward", {}, 4);
+    // Large enough to be read from far out, and the XP still fits below.
+    row.SetLocalScale({1.4f, 1.4f});
     pling.Sprite = Kit::Picture(row, "Icon", "", {}, {});
     pling.Value = Kit::SnugLabel(row, "Value", Kit::Text::Outlined(26), {320, 44});
     pling.PlingSound = AudioClip("pling");

@@ -1,6 +1,7 @@
 #include "app/island/IslandScene.h"
 
 #include "app/island/Balloons.h"
+#include "app/catalogue/Catalogue.h"
 #include "app/island/City.h"
 #include "app/island/Feedback.h"
 #include "app/island/Landscape.h"
@@ -128,7 +129,9 @@ void Build() {
 } // namespace
 
 SceneRecipe Recipe() {
-    return {Build, Atlases::PageLoadingSteps()};
+    SceneRecipe recipe{Build, Atlases::PageLoadingSteps()};
+    recipe.preparations.emplace_back(Catalogue::Get);
+    return recipe;
 }
 
 } // namespace MTR::IslandScene

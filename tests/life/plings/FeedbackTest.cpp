@@ -1,8 +1,9 @@
+#include "city/buildings/MTRBuilding.h"
 #include "engine/audio/Audio.h"
 #include "engine/widgets/LabelWidget.h"
 #include "life/balloons/MTRSpeechBalloon.h"
 #include "life/balloons/VehicleWithMission.h"
-#include "life/plings/Icon.h"
+#include "life/plings/ActivateHintIcon.h"
 #include "life/plings/IconManager.h"
 #include "life/plings/Pling.h"
 #include "life/settings/MTRPlayOnClick.h"
@@ -90,6 +91,13 @@ TEST_F(FeedbackTest, AMissionWhoseVehicleIsGoneShowsNoBalloon) {
     IconManager::Instance()->ShowMission(std::make_shared<VehicleWithMission>(VehicleWithMission{{}, balloon, 0, 15}));
     game->Wait(2);
     EXPECT_EQ(SceneObject::FindAll<Icon>().size(), before);
+}
+
+TEST_F(FeedbackTest, AnActivationHintOpensItsBuildingAndStays) {
+    const Ref<ActivateHintIcon> hint = SceneObject::FindAll<ActivateHintIcon>().at(0);
+    game->Tap(hint->Object());
+    game->Wait(1);
+    EXPECT_TRUE(game->Shows(hint->Object().GetComponentInParent<MTRBuilding>()->LocalName()));
 }
 
 } // namespace
