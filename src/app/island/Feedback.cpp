@@ -36,11 +36,11 @@ void BuildPling(SceneObject& object) {
     object.AddComponent<AlphaTween>(1.f, 0.f, 1.f, Ease::In);
 
     auto& pling = object.AddComponent<Pling>();
-    SceneObject& row = Kit::Row(object, "Reward", {}, 4);
+    SceneObject& row = Kit::Row(object, "Reward", {}, 12);
     // Large enough to be read from far out, and the XP still fits below.
-    row.SetLocalScale({1.4f, 1.4f});
     pling.Sprite = Kit::Picture(row, "Icon", "", {}, {});
-    pling.Value = Kit::SnugLabel(row, "Value", Kit::Text::Outlined(26), {320, 44});
+    pling.Sprite->Object().SetLocalScale({1.35f, 1.35f});
+    pling.Value = Kit::SnugLabel(row, "Value", Kit::Text::Outlined(36), {440, 60});
     pling.PlingSound = AudioClip("pling");
 }
 

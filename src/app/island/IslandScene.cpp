@@ -1,7 +1,7 @@
 #include "app/island/IslandScene.h"
 
-#include "app/island/Balloons.h"
 #include "app/catalogue/Catalogue.h"
+#include "app/island/Balloons.h"
 #include "app/island/City.h"
 #include "app/island/Feedback.h"
 #include "app/island/Landscape.h"

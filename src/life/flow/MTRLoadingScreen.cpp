@@ -5,6 +5,7 @@
 #include "core/settings/InstallVersion.h"
 #include "core/settings/NativeGameVersion.h"
 #include "core/storage/Storage.h"
+#include "core/util/FPSCounter.h"
 #include "engine/base/Browser.h"
 #include "engine/base/Format.h"
 #include "engine/base/Math.h"
@@ -68,6 +69,7 @@ Routine MTRLoadingScreen::InitXSelling(double delay) {
 }
 
 void MTRLoadingScreen::OnFirstFrame() {
+    FPSCounter::Create();
     const bool christmas = MTRSettings::Instance().IsChristmas();
     ChristmasOverlay->SetActive(christmas);
     SnowOverlay->SetActive(christmas);

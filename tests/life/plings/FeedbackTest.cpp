@@ -93,7 +93,7 @@ TEST_F(FeedbackTest, AMissionWhoseVehicleIsGoneShowsNoBalloon) {
     EXPECT_EQ(SceneObject::FindAll<Icon>().size(), before);
 }
 
-TEST_F(FeedbackTest, AnActivationHintOpensItsBuildingAndStays) {
+TEST_F(FeedbackTest, AnActivationHintOpensItsBuilding) {
     const Ref<ActivateHintIcon> hint = SceneObject::FindAll<ActivateHintIcon>().at(0);
     game->Tap(hint->Object());
     game->Wait(1);
