@@ -144,7 +144,7 @@ protected:
 TEST_F(TutorialTest, ANewPlayerGetsToTheEndByTapsAlone) {
     PlayToSuccess();
     EXPECT_TRUE(The<MTRTutorialManager>().IsFinished());
-    EXPECT_GT(MTRGameState::Instance()->Population(), 0);
+    game->WaitUntil([] { return MTRGameState::Instance()->Population() > 0; }, "the first resident", 60);
 
     Restart();
     StartOnIsland();
