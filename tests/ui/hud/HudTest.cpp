@@ -1,0 +1,159 @@
+#include "engine/scene/Application.h"
+#include "engine/scene/Scenes.h"
+#include "life/sales/MTRSaleManager.h"
+#include "life/settings/MTRSettings.h"
+#include "ui/PlayerTest.h"
+#include "ui/hud/HUDConfirmState.h"
+#include "ui/hud/HUDView.h"
+
+using namespace MTR;
+
+namespace Testing {
+namespace {
+
+class HudTest : public PlayerTest {
+protected:
+    static HUDView& View() { return Part<HUDView>("/GUI/HUD"); }
+    static HUDState& Hud() { return Part<HUDState>("/GUI/FSM"); }
+};
+
+TEST_F(HudTest, FiguresFollowTheCity) {
+    StartPlaying();
+    EXPECT_EQ(View().MoneyLabel->Text(), "40,000");
+    EXPECT_EQ(View().HappynessSprite->SpriteName(), "smiley_ok");
+    EXPECT_EQ(View().PowerLabel->Text(), "0%");
+    EXPECT_EQ(View().PowerSprite->SpriteName(), "icon_power_needed");
+
+    City().SetJobs(100);
+    City().SetHousing(50);
+    City().SetPopulation(40);
+    City().SetPowerNeeded(100);
+    City().SetPower(150);
+
+    EXPECT_EQ(View().PopulationLabel->Text(), "40/50");
+    EXPECT_FLOAT_EQ(View().PopulationProgressbar->Value(), 0.4f);
+    EXPECT_EQ(View().JobsLabel->Text(), "0/100");
+    EXPECT_EQ(View().HappynessLabel->Text(), "40%");
+    EXPECT_EQ(View().HappynessSprite->SpriteName(), "smiley_sad");
+    EXPECT_EQ(View().PowerLabel->Text(), "150%");
+    EXPECT_EQ(View().PowerSprite->SpriteName(), "power");
+    EXPECT_EQ(View().PowerProgressbar->Value(), 1);
+}
+
+TEST_F(HudTest, SaleIconShowsTheKindOfSaleAndCountsDown) {
+    StartPlaying();
+    const std::pair<std::string, std::string> cases[] = {
+        {"cash,gold", "sale"}, {"private", "sale"}, {"gold", "sale_gold"}, {"cash", "sale_cash"}, {"expansions", ""}};
+    for (const auto& [types, icon] : cases) {
+        MTRSaleManager::Instance()->OnSaleChanged({}, Sale(DateTime::UtcNow().AddSeconds(100), {types}));
+        game->Wait(10);
+        EXPECT_EQ(View().SaleIcon->NormalSprite(), icon) << types;
+        EXPECT_TRUE(game->Shows("1:30")) << types;
+    }
+
+    MTRSaleManager::Instance()->OnSaleChanged({}, {});
+    game->Wait(0.1);
+    EXPECT_EQ(View().SaleIcon->NormalSprite(), "market");
+    EXPECT_FALSE(View().SaleLabel->Object().IsActive());
+}
+
+TEST_F(HudTest, SpecialProgressButtonsTakeThePlaceOfOthers) {
+    game->SetDate("2025-12-20T12:00:00Z");
+    StartPlaying();
+    const auto shown = [] { return View().Grid->Object().GetComponentsInChildren<AchievementButton>().size(); };
+    View().SetVideoButton(true);
+    Hud().SetInviteButtonState(true);
+    EXPECT_EQ(shown(), 6u);
+    for (const char* special : {"0ChristmasGifts", "1InviteFriends", "2WatchVideoAds"})
+        EXPECT_TRUE(game->CanTap(special)) << special;
+
+    MTRSettings::Instance().SetChristmasSettingEnabled(false);
+    EXPECT_FALSE(game->CanTap("0ChristmasGifts"));
+    EXPECT_EQ(shown(), 6u);
+}
+
+TEST_F(HudTest, WatchedVideosPayIntoTheSavedBalanceAndCountAsNothingEarned) {
+    StartPlaying();
+    const Currencies earned = City().CurrenciesEarned();
+    for (const char* button : {"AddCashButton", "AddGoldButton"}) {
+        Tap(button);
+        game->Wait(16);
+    }
+    EXPECT_EQ(View().MoneyLabel->Text(), "41000");
+    EXPECT_EQ(View().GoldLabel->Text(), "1015");
+    EXPECT_EQ(City().CurrenciesEarned(), earned);
+
+    Restart();
+    StartOnIsland();
+    EXPECT_EQ(Cash(), 41000);
+    EXPECT_EQ(Gold(), 1015);
+}
+
+TEST_F(HudTest, VideoRewardStartsABalanceThatWasMissing) {
+    StartPlaying();
+    MTRGameState::GetDictionary().Remove(MTRGameState::BalanceKey);
+    View().AddCurBack();
+    EXPECT_EQ(Cash(), 1000);
+    EXPECT_TRUE(Currencies::Zero().IsEmpty());
+}
+
+TEST_F(HudTest, SubscriptionsEndWithTheIsland) {
+    StartPlaying();
+    Tap("AddGoldButton");
+    Scenes::Load("LoadingScreen");
+    game->Wait(20);
+    EXPECT_TRUE(MTRSettings::Instance().ChristmasSettingChanged.IsEmpty());
+
+    StartOnIsland();
+    EXPECT_EQ(Gold(), 15);
+}
+
+TEST_F(HudTest, ConfirmBarReplacesTheButtonsUntilItsHandlerAgrees) {
+    struct Flow : Trackable {
+        bool Finish() { return ++tries > 1; }
+        int tries = 0;
+    } flow;
+    StartPlaying();
+    auto& bar = Part<HUDConfirmState>("/GUI/FSM");
+    Hud().OpenConfirmView();
+    bar.ShowFlipButton();
+    bar.SetHintText("A hint");
+    bar.OKEvent.Add(&flow, &Flow::Finish);
+    game->Wait(0.3);
+
+    game->Press(Key::Escape);
+    Tap("OKButton");
+    EXPECT_FALSE(Application::IsQuitRequested());
+    EXPECT_FALSE(game->CanTap("ShopButton"));
+    EXPECT_TRUE(game->CanTap("FlipButton") && game->Shows("A hint"));
+    Tap("OKButton");
+    EXPECT_TRUE(game->CanTap("ShopButton"));
+    EXPECT_FALSE(game->CanTap("QuitTutorialButton"));
+
+    Hud().OpenConfirmView();
+    game->Wait(0.3);
+    EXPECT_FALSE(game->CanTap("FlipButton") || game->Shows("A hint"));
+    Tap("OKButton");
+    EXPECT_EQ(flow.tries, 2);
+    game->Press(Key::Escape);
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(HudTest, EveryButtonAndTheArrowFollowAResize) {
+    StartOnIsland();
+    Hud().ShowArrowAboveButtonIndex(0);
+    const auto hudButtons = [&] {
+        std::vector<std::string> paths = game->Tappable();
+        std::erase_if(paths, [](const std::string& path) { return !path.starts_with("/GUI/HUD"); });
+        return paths;
+    };
+    const std::vector<std::string> atFirst = hudButtons();
+    for (const char* size : {"size 1024 768", "size 2560 1440"}) {
+        Play(std::string(size) + "\nwait 0.1");
+        EXPECT_EQ(hudButtons(), atFirst) << size;
+        EXPECT_LT((View().AttentionArrow->Object().Position() - SceneObject::Find("ShopButton")->Position()).Length(), 1);
+    }
+}
+
+} // namespace
+} // namespace Testing
