@@ -52,13 +52,14 @@ protected:
     void Draw(const std::string& way, int v) {
         Tap("RoadsButton");
         Tap(way + "Button");
-        game->DragCell(35, v, 46, v);
+        for (int u = 35; u <= 46; ++u)
+            game->TapCell(u, v);
         Confirm();
         ASSERT_EQ(NameAt(40, v), way);
     }
 
     void OpenBuilding(int u, int v) {
-        game->Tap(BuildingAt(u, v).Object());
+        game->TapCell(u, v);
         game->Wait(0.3);
     }
 
@@ -84,8 +85,10 @@ protected:
         Buy("Power", "windmill", 38, Street - 1);
         Buy("Decorations", "flower_bed", 39, Street + 1);
         Buy("Commercial", "vegetable_farm", 41, Street - 1);
-        for (int u = 42; u < 46; ++u)
+        for (int u = 46; u > 39; --u)
             Buy("Residential", "cottage", u, Street + 1);
+        for (int v = Street + 1; v > Street - 4 && City().Level() < 3; --v)
+            Buy("Residential", "bungalow", 34, v);
         PassTime(60);
         ASSERT_GE(City().Level(), 3);
         Buy("Community", "post_office", 44, Street - 1);
@@ -128,6 +131,8 @@ protected:
 
     void BuyLandUntilShortOfMoney() {
         const MTRExpansions& land = Part<MTRExpansions>("/Island");
+        Tap("AddGoldButton");
+        PassTime(16);
         Tap("buy_sign");
         Tap("BuyExpansionPopup/Window/GoldButton");
         EXPECT_EQ(land.BoughtBlocks(), 1);

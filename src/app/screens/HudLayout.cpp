@@ -34,7 +34,7 @@ ButtonWidget& Tool(SceneObject& parent, const std::string& name, Hue hue, const 
     constexpr float Floor = 22;
     ButtonWidget& button =
         RoundButton(parent, name, hue, icon, {x, Floor + diameter / 2}, diameter, std::move(onClick));
-    Caption(button.Object(), key, Text::Outlined(16), {0, -diameter / 2 - 1}, {diameter + 14, 26}).wraps = false;
+    Caption(button.Object(), key, Text::Outlined(15), {0, -diameter / 2 - 1}, {diameter + 14, 26}).wraps = false;
     return button;
 }
 

@@ -58,8 +58,8 @@ void AddPackageMarks(ShopItem& item) {
 }
 
 ShopItem& AddItemCard(SceneObject& column, Vector2 at) {
-    constexpr Vector2 PictureBox{160, 128};
-    constexpr Vector2 PictureAt{0, 6};
+    constexpr Vector2 PictureBox{160, 124};
+    constexpr Vector2 PictureAt{0, 8};
     constexpr Vector2 PriceSize{164, 46};
     ButtonWidget& button = Card(column, "Item", at, CardSize, {});
     SceneObject& card = button.Object();
@@ -72,7 +72,8 @@ ShopItem& AddItemCard(SceneObject& column, Vector2 at) {
     item.Icon2D = Picture(card, "Building", "", PictureAt, PictureBox);
     item.Icon = Picture(card, "Icon", "", PictureAt, PictureBox);
     item.Lock = Picture(card, "Lock", "lock", {58, -34}, {48, 48});
-    item.Title = Label(card, "Title", Text::Outlined(19, Colors::Navy), {0, 93}, {CardSize.x - 22, 36});
+    item.TitleBand = Picture(card, "TitleBand", "skin/white_rounded", {0, 94}, {CardSize.x - 16, 36});
+    item.Title = Label(card, "Title", Text::Outlined(18, Colors::Navy), {0, 95}, {CardSize.x - 26, 34});
     item.IsNewBanner = Picture(card, "New", "skin/badge", {-58, 56}, {58, 30});
     Caption(item.IsNewBanner->Object(), "shop_new", Text::Outlined(14), {0, 1}, {46, 22});
     AddPackageMarks(item);
@@ -110,7 +111,7 @@ void AddItemList(Gui& gui) {
 
     view.LoadingLabel = popup.window.CreateChild("Empty", ListAt);
     Picture(*view.LoadingLabel, "Icon", "shop_currencies", {0, 50}, {96, 96});
-    Caption(*view.LoadingLabel, "shop_empty", Text::Body, {0, -44}, {620, 70});
+    Caption(*view.LoadingLabel, "shop_empty", Text::Body, {0, -44}, {720, 70});
 }
 
 void AddBuyBuilding(Gui& gui) {

@@ -15,6 +15,8 @@ namespace {
 
 /// A sale doubles a package's amount.
 constexpr Decimal SaleFactor = 2;
+constexpr Color BandColor = Color::Hex(0x3b94e6);
+constexpr Color LockedBandColor = Color::Hex(0x8793a8);
 constexpr Color PackageTitleColor = Color::Hex(0xf5a62d);
 
 struct PackageKind {
@@ -79,7 +81,7 @@ void ShopItem::Init(Listed item, Action<ShopItem&> clickCallback, const std::vec
 
 void ShopItem::InitWithNull() {
     for (Component* part :
-         std::initializer_list<Component*>{Title, Price, Icon2D, Icon, Lock, Button, IsNewBanner, DiscountSprite,
+         std::initializer_list<Component*>{TitleBand, Title, Price, Icon2D, Icon, Lock, Button, IsNewBanner, DiscountSprite,
                                            DiscountLabel, SaleBanner, OldPriceLabel, StrikeSprite})
         Show(*part, false);
     Object().GetComponent<SpriteWidget>()->SetEnabled(false);
@@ -91,11 +93,12 @@ void ShopItem::ShowCard(bool unlocked) {
     SpriteWidget& background = *Object().GetComponent<SpriteWidget>();
     background.SetEnabled(true);
     background.SetSpriteName(unlocked ? "skin/card" : "skin/card_locked");
-    for (Component* part : std::initializer_list<Component*>{Title, Price, Button})
+    for (Component* part : std::initializer_list<Component*>{TitleBand, Title, Price, Button})
         Show(*part);
     Show(*Lock, !unlocked);
     Button->SetEnabled(unlocked);
     ImgButton->SetEnabled(unlocked);
+    TitleBand->color = unlocked ? BandColor : LockedBandColor;
     Title->color = Color::White();
 }
 

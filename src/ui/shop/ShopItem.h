@@ -40,7 +40,7 @@ public:
     Ref<SpriteWidget> Icon2D, Icon;
     /// Gold, or cash when toggled.
     Ref<UIToggleImages> CashGoldToggle;
-    Ref<SpriteWidget> Lock, IsNewBanner, DiscountSprite, SaleBanner, StrikeSprite;
+    Ref<SpriteWidget> TitleBand, Lock, IsNewBanner, DiscountSprite, SaleBanner, StrikeSprite;
     Ref<LabelWidget> DiscountLabel, OldPriceLabel;
     /// The price, and the whole card.
     Ref<ButtonWidget> Button, ImgButton;

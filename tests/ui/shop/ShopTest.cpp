@@ -87,13 +87,14 @@ TEST_F(ShopTest, PackageCardShowsItsSizeDiscountAndOldAmount) {
     const auto package = [](const char* category, const char* cash, int price) {
         StoredDictionary custom;
         custom.Set("category", category);
-        custom.Set("cash", cash);
+        custom.Set("cash_value", cash);
         StoredDictionary properties;
+        properties.Set(ProductKeys::Identifier, cash);
         properties.Set(ProductKeys::Price, Decimal(price));
         properties.Set(ProductKeys::CustomProperties, custom);
         return std::make_shared<MTR2StoreProduct>(properties);
     };
-    const std::vector<ShopItem::Listed> packages{package("shop", "100000", 1), package("shop_sale", "1000000", 5)};
+    const std::vector<ShopItem::Listed> packages{package("shop", "100000", 1), package("shopSale", "1000000", 5)};
     Tap("ShopButton");
     Tap("ResidentialButton");
     ShopItem& card = *CardOf("bungalow")->GetComponent<ShopItem>();
