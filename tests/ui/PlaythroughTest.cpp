@@ -1,12 +1,9 @@
-#include "city/buildings/MTRCommercialBuilding.h"
+#include "city/buildings/MTRBuilding.h"
 #include "city/land/MTRExpansions.h"
 #include "life/settings/MTRSettings.h"
 #include "ui/PlayerTest.h"
-#include "ui/hud/HUDState.h"
-#include "ui/language/Language.h"
+#include "world/grid/GridTile.h"
 #include "world/grid/IsometricGrid.h"
-#include "world/placement/Builder.h"
-#include "world/roads/Road.h"
 
 using namespace MTR;
 
@@ -35,6 +32,8 @@ protected:
     }
 
     void DragPreviewTo(int u, int v) {
+        // The camera glides to it first.
+        game->Wait(2);
         for (const GridTile* tile : SceneObject::FindAll<GridTile>())
             if (tile->status() == GridTile::Status::Preview || tile->status() == GridTile::Status::Moving)
                 return game->DragCell(tile->index().u, tile->index().v, u, v);

@@ -81,8 +81,8 @@ void ShopItem::Init(Listed item, Action<ShopItem&> clickCallback, const std::vec
 
 void ShopItem::InitWithNull() {
     for (Component* part :
-         std::initializer_list<Component*>{TitleBand, Title, Price, Icon2D, Icon, Lock, Button, IsNewBanner, DiscountSprite,
-                                           DiscountLabel, SaleBanner, OldPriceLabel, StrikeSprite})
+         std::initializer_list<Component*>{TitleBand, Title, Price, Icon2D, Icon, Lock, Button, IsNewBanner,
+                                           DiscountSprite, DiscountLabel, SaleBanner, OldPriceLabel, StrikeSprite})
         Show(*part, false);
     Object().GetComponent<SpriteWidget>()->SetEnabled(false);
     CashGoldToggle->SetEnabled(false);

@@ -151,7 +151,8 @@ TEST_F(HudTest, EveryButtonAndTheArrowFollowAResize) {
     for (const char* size : {"size 1024 768", "size 2560 1440"}) {
         Play(std::string(size) + "\nwait 0.1");
         EXPECT_EQ(hudButtons(), atFirst) << size;
-        EXPECT_LT((View().AttentionArrow->Object().Position() - SceneObject::Find("ShopButton")->Position()).Length(), 1);
+        EXPECT_LT((View().AttentionArrow->Object().Position() - SceneObject::Find("ShopButton")->Position()).Length(),
+                  1);
     }
 }
 
