@@ -17,7 +17,7 @@ constexpr TextStyle FieldCaption = Text::Strong.Aligned(TextAlign::Automatic);
 
 /// A strip that hangs below the window, so that the window looks whole without it.
 SceneObject& AddOfflineNote(const PopupFrame& popup) {
-    const Vector2 size{popup.paper.Width() - 60, 52};
+    const Vector2 size{400, 52};
     SceneObject& strip =
         Picture(popup.window, "OfflineNote", "skin/tray", {0, -popup.paper.Height() / 2 - 22}, size).Object();
     SceneObject& row = Row(strip, "Row", {0, 2}, 8);
@@ -135,7 +135,7 @@ void AddCreate(Gui& gui) {
     MakeButton(box, {&view, &View::OnTickClicked});
     view.TOSTick = Picture(box.Object(), "Tick", "tick", {3, 4}, {44, 44}).Object();
     view.TOSTick->SetActive(false);
-    Caption(popup.window, "QRP_ACCEPT_TERMS", FieldCaption, {-42, -106}, {320, 52});
+    Caption(popup.window, "QRP_ACCEPT_TERMS", FieldCaption, {-38, -106}, {312, 52});
     Button(popup.window, "TermsButton", Hue::Blue, "QRP_READ_TERMS", {196, -108}, {&view, &View::OnTOSClicked},
            {128, 50});
     view.CreateButton = Button(popup.window, "CreateButton", Hue::Green, "QRP_CREATE", {0, -184}, create, {260, 66});
