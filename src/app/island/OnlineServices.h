@@ -11,7 +11,7 @@ namespace MTR {
 /// The record classes that the online services keep in save files. Once, before the first tree is loaded.
 void RegisterOnlineRecords();
 
-/// The web service, on the island itself, and the social services. Before the saved city, whose prices they tune.
+/// The web service and the social services. Before the saved city, whose prices they tune.
 void AddOnlineServices(SceneObject& island);
 
 } // namespace MTR
