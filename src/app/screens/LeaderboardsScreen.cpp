@@ -58,7 +58,7 @@ void AddLeaderboardsPopup(Gui& gui) {
     SceneObject& window = popup.window;
     View& view = popup.view;
     view.panelBackground = popup.paper;
-    view.selfColor = Colors::Amber.WithAlpha(0.6f);
+    view.selfColor = Color::Hex(0xf59a23);
 
     Well(window, {0, -12}, {804, 466});
     view.globalButton =
@@ -76,7 +76,8 @@ void AddLeaderboardsPopup(Gui& gui) {
     Picture(window, "Board", "skin/tray", {0, -30}, {792, 424});
     view.recyclerView = RecyclingList(window, "List", ScrollView::Movement::Vertical, {0, -27}, {764, 396},
                                       Template("LeaderboardItem", BuildRow), 4);
-    view.emptyLabel = Label(window, "EmptyNote", Text::Figure.Sized(22), {0, -70}, {640, 90});
+    view.emptyLabel = Label(window, "EmptyNote", Text::Figure.Sized(22), {0, -164}, {640, 70});
+    Picture(view.emptyLabel->Object(), "Icon", "leaderboards", {0, 96}, {104, 104});
 
     view.footerTextLabel = Label(window, "Footer", Text::Strong, {0, -274}, {790, 50});
     view.footerTextButton = MakeButton(*view.footerTextLabel, {&view, &View::OnLoginClicked});

@@ -33,6 +33,8 @@ void LeaderboardsPopupView::SetLeaderboard(Leaderboard top, Leaderboard personal
         std::ranges::any_of(_currentTop->Records(), [this](const auto& entry) { return entry->Qagid == _qagid; });
     UpdateNotes();
     recyclerView->Initialize(ItemCount(), {this, &LeaderboardsPopupView::SetEntry});
+    // The list would centre a short board.
+    recyclerView->SetScrollPosition(0);
 }
 
 void LeaderboardsPopupView::UpdateNotes() {

@@ -29,10 +29,11 @@ protected:
 };
 
 TEST_F(SocialPopupsTest, WithoutServersEveryScreenSaysSoAtOnceAndNoErrorIsLogged) {
-    Tap("SocialButton");
+    OpenFromMenu("HelpButton");
+    EXPECT_EQ(openedAddresses, std::vector{Settings::GetString("links.help")});
     EXPECT_TRUE(game->Shows("Cannot connect"));
     DismissPopups();
-    for (const char* button : {"YouButton", "GiftsButton", "MoreGamesButton", "HelpButton"}) {
+    for (const char* button : {"YouButton", "GiftsButton", "MoreGamesButton"}) {
         OpenFromMenu(button);
         EXPECT_NE(Current(), "OrvaneMenuPopupState");
         EXPECT_TRUE(game->Shows("Cannot connect")) << button;
