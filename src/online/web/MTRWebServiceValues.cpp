@@ -17,16 +17,18 @@ namespace {
 
 using Answer = MTRWebService::PropertyMap;
 
-/// Of one currency in one answer. Far beyond any real gift, and far below what would overflow the balance.
-constexpr Decimal LargestAmount = 1'000'000'000'000;
-
 struct CurrencyPrefix {
     std::string_view prefix;
     const char* currency;
+    /// In one answer. More money could overflow the balance; more XP would raise level after level in one frame.
+    Decimal largest;
 };
 
 constexpr CurrencyPrefix CurrencyPrefixes[] = {
-    {"C", CurrencyNames::Cash}, {"G", CurrencyNames::Gold}, {"XP", CurrencyNames::XP}};
+    {"C", CurrencyNames::Cash, 1'000'000'000'000},
+    {"G", CurrencyNames::Gold, 1'000'000'000'000},
+    {"XP", CurrencyNames::XP, 10'000'000},
+};
 
 namespace PlayerKeys {
 constexpr char UserKey[] = "userKey";
@@ -115,9 +117,9 @@ Currencies MTRWebService::ParseCurrencies(const std::string& text) {
     for (const std::string& item : Strings::SplitNonEmpty(std::string_view(text).substr(0, LongestAnswerBytes), ",")) {
         if (item.starts_with("D"))
             Log::Warning("Cannot handle diamonds!");
-        for (const auto& [prefix, currency] : CurrencyPrefixes) {
+        for (const auto& [prefix, currency, largest] : CurrencyPrefixes) {
             const auto amount = item.starts_with(prefix) ? Decimal::TryParse(item.substr(prefix.size())) : std::nullopt;
-            if (amount && amount->Abs() <= LargestAmount && (sum.GetValue(currency) + *amount).Abs() <= LargestAmount)
+            if (amount && amount->Abs() <= largest && (sum.GetValue(currency) + *amount).Abs() <= largest)
                 sum += Currencies(currency, *amount);
         }
     }

@@ -2,12 +2,17 @@
 #include "city/state/MTRGameState.h"
 #include "core/storage/Storage.h"
 #include "engine/base/Settings.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "life/sales/MTRSaleManager.h"
 #include "online/web/CorvidServerEventHandler.h"
 #include "online/web/MTRWebService.h"
 #include "services/ads/VideoRewards2Manager.h"
 #include "support/LoopbackServer.h"
 #include "support/drive/GameTest.h"
+#include "world/grid/GridTile.h"
+#include "world/grid/IsometricGrid.h"
+#include "world/grid/IsometricIsland.h"
 #include "world/grid/SceneObjectManager.h"
 
 #include <gmock/gmock.h>
@@ -142,6 +147,44 @@ TEST_F(WebServiceTest, HostileAnswersChangeNothingAndTheSaveStillLoads) {
     EXPECT_EQ(Service().VideoRewardsTimespan(), TimeSpan::FromHours(2));
     EXPECT_EQ(Held("Cash"), cash);
     EXPECT_EQ(CottagePrice(), price);
+}
+
+TEST_F(WebServiceTest, TheLargestAcceptedValuesLeaveTheGamePlayable) {
+    Start();
+    const Decimal cash = Held("Cash");
+    for (const std::string sign : {"", "", "-", "-"}) {
+        const std::string amount = sign + "1000000000000";
+        Pull("undelivered=C" + amount + ",G" + amount + ",XP" + amount + ",XP" + sign + "10000000" +
+             "\nsaletype=,unit.,cash\nsaleseconds=2e11\nresidentialBuildingCostCashMultiplier=1000");
+        game->Wait(3);
+    }
+    Restart();
+    Start();
+    EXPECT_GE(Held("Cash"), cash);
+    EXPECT_GT(MTRGameState::Instance()->Level(), 1);
+}
+
+TEST_F(WebServiceTest, TheSnapshotUsesTheServersNamesForWays) {
+    Start();
+    IsometricIsland& island = *SceneObject::FindAll<IsometricIsland>().at(0);
+    Sprite& picture = island.grid()->Tiles().at(0)->Renderer()->sprite;
+    const std::pair<const char*, const char*> cases[] = {
+        {"way/Road_5", "road2.png("},    {"way/Road_15", "road7.png("},
+        {"way/River_0", "river16.png("}, {"way/Walkway_0", "walkway.png("},
+        {"way/Rail_3", "rail_3.png("},   {"way/RoadOverWater_ew", "roadoverwater_ew.png("},
+    };
+    for (const auto& [sprite, name] : cases) {
+        picture = Sprite::Named(sprite);
+        EXPECT_THAT(MTRWebService::GetSnapshot(island), testing::StartsWith(name));
+    }
+}
+
+TEST_F(WebServiceTest, AReloadedIslandHasOnePullLoop) {
+    Start();
+    Scenes::Load("LoadingScreen");
+    StartOnIsland();
+    game->Wait(12);
+    EXPECT_EQ(Pulls(), 1u);
 }
 
 TEST_F(WebServiceTest, TheGamePlaysOnWhileTheServerHangs) {
