@@ -6,15 +6,22 @@
 #include "city/buildings/MTRPowerBuilding.h"
 #include "city/buildings/MTRResidentialBuilding.h"
 #include "city/scenery/MTRScenery.h"
+#include "life/settings/MTRSettings.h"
 #include "life/tutorial/MTRTutorialManager.h"
+#include "ui/language/Language.h"
 #include "ui/popups/PopupManager.h"
 #include "world/grid/GridTileIcon.h"
 #include "world/grid/IsometricIsland.h"
 
 namespace Testing {
 
-void CityTest::StartCity() {
+void CityTest::EnterIsland() {
     StartOnIsland();
+    MTRSettings::Instance().SetLanguage(Language::English);
+}
+
+void CityTest::StartCity() {
+    EnterIsland();
     Controller().Object().GetComponent<MTRTutorialManager>()->QuitTutorial();
     for (const MTRScenery* rock : SceneObject::FindAll<MTRScenery>())
         if (rock->Tile()->element()->Unlocked())
@@ -24,7 +31,7 @@ void CityTest::StartCity() {
 
 void CityTest::RestartCity(double secondsAway) {
     Restart(secondsAway);
-    StartOnIsland();
+    EnterIsland();
     ClosePopups();
     EXPECT_EQ(TakeLogged("gamestate value"), 0) << "the start had to repair a total";
 }
@@ -103,6 +110,12 @@ void CityTest::Live(int seconds) {
 void CityTest::ClosePopups() {
     for (int round = 0; round < 200 && PopupManager::Instance()->PopupIsOpen(); ++round)
         PopupManager::Instance()->CloseRecursive(false);
+}
+
+void CityTest::Press(const std::string& button) {
+    game->WaitUntilTappable(button, 3);
+    game->Tap(button);
+    game->Wait(0.5);
 }
 
 std::string CityTest::IconOver(const Component& building) {

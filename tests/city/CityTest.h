@@ -14,7 +14,7 @@ namespace Testing {
 
 using namespace MTR;
 
-/// The real game on the real island, past the tutorial. The starting land is u 30 to 49, v 60 to 79.
+/// The real game on the real island, in English and past the tutorial. The starting land is u 30 to 49, v 60 to 79.
 class CityTest : public GameTest {
 protected:
     /// With the rocks cleared off the starting land.
@@ -61,12 +61,15 @@ protected:
     /// Game seconds, in steps of one, so that residents and power can follow.
     void Live(int seconds);
     void ClosePopups();
+    /// Waits for the button, and for what it opens or closes.
+    void Press(const std::string& button);
     /// The key of the icon over the building; empty for none.
     static std::string IconOver(const Component& building);
     static std::string InfoOf(MTRBuilding& building);
     static void ExpectTotalsToAgreeWithBuildings();
 
 private:
+    void EnterIsland();
     MTRBuilding& BuildFinished(const Template& source, GridIndex cell);
 };
 

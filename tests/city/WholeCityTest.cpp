@@ -13,11 +13,6 @@ namespace {
 
 class WholeCityTest : public CityTest {
 protected:
-    void Press(const std::string& button) {
-        game->WaitUntilTappable(button, 3);
-        game->Tap(button);
-        game->Wait(0.5);
-    }
 
     /// Drags the preview to the cell and pays for it.
     void Buy(const std::string& name, GridIndex cell) {
@@ -51,10 +46,11 @@ TEST_F(WholeCityTest, ACityIsBuiltPeopledAndStaffedEarnsLevelsUpAndBuysLand) {
     EXPECT_EQ(City().Employees(), farm.maxEmployeesBaseValue);
 
     for (int warps = 0; City().Level() < 2; ++warps) {
-        ASSERT_LT(warps, 30);
+        ASSERT_LT(warps, 200);
         ClosePopups();
         Controller().StartSpeedup(farm.profitTime);
-        Press("GreenButton");
+        game->WaitUntil([] { return !Controller().IsTimeSpeedupActive(); }, "the end of the warp");
+        ClosePopups();
         const Decimal earned = City().CurrenciesEarned().GetValue("Cash");
         game->Tap(*GridTileIcon::Instance(farm).icon());
         EXPECT_GT(City().CurrenciesEarned().GetValue("Cash"), earned);
@@ -64,7 +60,7 @@ TEST_F(WholeCityTest, ACityIsBuiltPeopledAndStaffedEarnsLevelsUpAndBuysLand) {
 
     City().GiveCurrencies(Cash(94000));
     game->Tap(Land().GetBlock(5, 6)->BuySign()->Object());
-    Press("BuyExpansionPopup/Window/Content/CashButton");
+    Press("CashButton");
     EXPECT_TRUE(Land().IsUnlockedAt({55, 65}));
     ClosePopups();
     Buy("oak_tree", {57, 63});

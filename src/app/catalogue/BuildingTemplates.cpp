@@ -21,8 +21,9 @@ namespace MTR::BuildingTemplates {
 namespace {
 
 constexpr Vector2 HalfCell{50, 25};
-constexpr float UpgradeSignScale = 0.38f;
-constexpr float UpgradeSignHeight = 20;
+constexpr float UpgradeSignScale = 0.4f;
+constexpr float UpgradeSignHeight = 14;
+constexpr float UpgradeArrowLift = 3;
 constexpr float ChestFadeSeconds = 0.6f;
 
 /// The footprint, raised to the top of the picture. A box around the picture would take taps on its shadow, and on
@@ -46,12 +47,14 @@ Template ConstructionSite(const CatalogueEntry& entry) {
                         SceneObject& site) { AddPicture(site, name, size); }};
 }
 
-Template UpgradeSign() {
-    return {"UpgradeSign", [](SceneObject& sign) {
-                SceneObject& arrow = sign.CreateChild("Arrow", {0, UpgradeSignHeight});
-                arrow.SetLocalScale({UpgradeSignScale, UpgradeSignScale});
-                arrow.AddComponent<SpriteRenderer>(Sprite::Named("icon/option_upgrade"));
-            }};
+/// A green badge with an arrow that points up, at the building's foot.
+void BuildUpgradeSign(SceneObject& sign) {
+    SceneObject& badge = sign.CreateChild("Badge", {0, UpgradeSignHeight});
+    badge.SetLocalScale({UpgradeSignScale, UpgradeSignScale});
+    badge.AddComponent<SpriteRenderer>(Sprite::Named("skin/round_green"));
+    SceneObject& arrow = badge.CreateChild("Arrow", {0, UpgradeArrowLift});
+    arrow.SetLocalRotation(90);
+    arrow.AddComponent<SpriteRenderer>(Sprite::Named("icon/next"));
 }
 
 /// An icon that answers a tap itself: by default with its building's popup.
@@ -101,7 +104,7 @@ void Fill(MTRBuilding& building, const CatalogueEntry& entry) {
     building.upgradeIconTemplate = TileIcons::Named("upgrading");
     building.lowPowerIconTemplate = TileIcons::Named("low_power");
     building.movingArrowTemplate = TileIcons::Named("moving_arrow");
-    building.upgradeSignTemplate = UpgradeSign();
+    building.upgradeSignTemplate = Template("UpgradeSign", BuildUpgradeSign);
     building.upgradeSound = AudioClip("upgrade");
     if (entry.activatable)
         building.activateHintIconTemplate = HintIcon("activate");

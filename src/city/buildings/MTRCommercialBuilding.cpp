@@ -168,7 +168,7 @@ std::optional<double> MTRCommercialBuilding::SecondsToNextProfit() const {
     if (profitRoutine)
         return TimeLeftOf(profitRoutine);
     if (IsUpgrading())
-        return UpgradeTimeLeft() + 1 + profitTime;
+        return upgradedTime - Timing::time() + 1 + profitTime;
     if (state() == BuildingState::Normal)
         return profitTime;
     return std::nullopt;

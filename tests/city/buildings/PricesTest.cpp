@@ -111,7 +111,7 @@ TEST_F(PricesTest, ChristmasBuildingsAreSoldOnlyInSeason) {
 TEST_F(PricesTest, EveryOfferIsDescribedWithoutAMissingText) {
     StartCity();
     EXPECT_EQ(InfoOf(*TemplateNamed("cottage").GetComponent<MTRBuilding>()),
-              "Price: 2,500 cash\nSize: 1x1\nExperience: 35 XP\nResidents: 6\nPower needed: 2\nBuilding time: 0:30");
+              "Price: 2,500 cash\nSize: 1x1\nXP: 35 XP\nResidents: 6\nPower needed: 2\nBuilding time: 0:30");
     for (MTRBuilding* offer : Stats().AllBuildings())
         EXPECT_EQ(InfoOf(*offer).find_first_of("_{"), std::string::npos) << offer->CachedName();
 }

@@ -115,7 +115,7 @@ TEST_F(AwayTest, TheServerDeliversOnceAndOffersAnUpdateEveryTwoDays) {
 
     for (const auto& [days, offered] : {std::pair{0.0, true}, {1.9, false}, {0.2, true}}) {
         game->Skip(days * Day);
-        pull("update_available=1");
+        pull("update_available=true");
         EXPECT_EQ(game->Shows(Localization::Get("update_available")), offered) << days;
     }
 }

@@ -14,11 +14,6 @@ protected:
         Rules().UpdateBuild(cell);
     }
 
-    void Press(const std::string& button) {
-        game->WaitUntilTappable(button, 3);
-        game->Tap(button);
-        game->Wait(0.5);
-    }
 };
 
 TEST_F(ConfirmFlowsTest, OnlyANewBuildingOnAGoodSpotIsPaidFor) {
