@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
+#include "app/catalogue/Catalogue.h"
 #include "app/island/IslandScene.h"
 #include "app/island/OnlineServices.h"
+#include "app/island/WayTemplates.h"
 #include "app/services/ServiceSetup.h"
 #include "app/start/StartScenes.h"
 #include "core/services/PersistentManager.h"
@@ -10,6 +12,10 @@
 namespace MTR {
 
 void StartGame() {
+    // Damaged content stops the start, before anything is shown or saved.
+    Catalogue::Get();
+    WayTemplates::Get();
+
     ServiceSetup::BindPlatform();
     RegisterOnlineRecords();
 

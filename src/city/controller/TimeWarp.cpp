@@ -12,6 +12,8 @@ constexpr double ShortWarpScale = 100;
 constexpr double LongWarpScale = 1000;
 constexpr double RampUpFactor = 1.2;
 constexpr double RampDownFactor = 0.8;
+/// In real seconds. A frame can take for ever, when the computer goes to sleep.
+constexpr double LongestRampStep = 0.1;
 
 } // namespace
 
@@ -21,11 +23,12 @@ TimeWarp::TimeWarp(double seconds)
 bool TimeWarp::Step() {
     if (phase == Phase::RampingUp) {
         if (Timing::scale() < maximumScale) {
-            Timing::SetScale(std::min(maximumScale, Timing::scale() * RampUpFactor));
+            Timing::SetScaleFor(std::min(maximumScale, Timing::scale() * RampUpFactor), LongestRampStep);
             return true;
         }
         phase = Phase::FullSpeed;
         fullSpeedUntil = Timing::time() + seconds;
+        Timing::SetScaleFor(maximumScale, seconds / maximumScale);
     }
     // By the game clock, since engine time falls behind it whenever frames are slow.
     if (phase == Phase::FullSpeed && Timing::time() < fullSpeedUntil)
@@ -33,7 +36,7 @@ bool TimeWarp::Step() {
     phase = Phase::RampingDown;
     if (Timing::scale() <= 1)
         return false;
-    Timing::SetScale(std::max(1.0, Timing::scale() * RampDownFactor));
+    Timing::SetScaleFor(std::max(1.0, Timing::scale() * RampDownFactor), LongestRampStep);
     return true;
 }
 

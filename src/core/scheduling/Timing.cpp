@@ -37,6 +37,11 @@ void Timing::SetScale(double scale) {
     Current()->SetGameScale(scale);
 }
 
+void Timing::SetScaleFor(double scale, double realSeconds) {
+    SetScale(scale);
+    Current()->_scaledTicks = Math::ToInt64(std::ceil(realSeconds * Clock::TicksPerSecond));
+}
+
 DateTime Timing::ToUtc(double seconds) {
     const Timing& clock = *Current();
     return DateTime().AddTicks(Math::ToInt64(double(clock._startTicks) + seconds * Clock::TicksPerSecond -
@@ -60,12 +65,15 @@ double Timing::GameTime() const {
 }
 
 double Timing::TicksAt(std::int64_t utcTicks) const {
-    return double(_baseTime) + _scale * double(utcTicks - _startTicks);
+    const std::int64_t elapsed = utcTicks - _startTicks;
+    const std::int64_t scaled = std::min(elapsed, _scaledTicks.value_or(elapsed));
+    return double(_baseTime) + _scale * double(scaled) + double(elapsed - scaled);
 }
 
 void Timing::SetGameScale(double scale, double animationScaleMultiplier) {
     Rebase();
     _scale = scale;
+    _scaledTicks.reset();
     Time::SetScale(float(std::max(1.0, std::min(maximumTimeScale, scale * animationScaleMultiplier))));
 }
 
@@ -102,6 +110,8 @@ void Timing::KeepWarpedTime() {
 void Timing::Rebase() {
     const std::int64_t now = UtcTicks();
     _baseTime = Math::ToInt64(TicksAt(now));
+    if (_scaledTicks)
+        _scaledTicks = std::max<std::int64_t>(0, *_scaledTicks - (now - _startTicks));
     _startTicks = now;
     StoreBase();
 }

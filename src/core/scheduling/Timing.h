@@ -23,6 +23,8 @@ public:
     static double time();
     static double scale();
     static void SetScale(double scale);
+    /// After that much real time the clock gains no more, however long the next frame is in coming.
+    static void SetScaleFor(double scale, double realSeconds);
     /// When the clock, running at scale 1, reads `seconds`.
     static DateTime ToUtc(double seconds);
 
@@ -58,6 +60,8 @@ private:
     std::int64_t _offset = 0;
     StoredDictionary _state;
     double _scale = 1;
+    /// How long after `_startTicks` the scale applies; none is for ever.
+    std::optional<std::int64_t> _scaledTicks;
 };
 
 } // namespace Kestrel::Scheduling

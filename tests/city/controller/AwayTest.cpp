@@ -67,6 +67,19 @@ TEST_F(AwayTest, AWarpLeftInTheBackgroundOrQuitGivesWhatWasBoughtAndNoMore) {
     EXPECT_NEAR(At<MTRCommercialBuilding>({40, 70})->ProfitTimeLeft(), profitDue - Timing::time(), 2);
 }
 
+TEST_F(AwayTest, AWarpGainsNothingFromAFrameThatTakesAnHour) {
+    StartCity();
+    for (const double secondsIntoWarp : {0.5, 2.0}) {
+        const double lead = Lead();
+        Controller().StartSpeedup(3600);
+        game->Wait(secondsIntoWarp);
+        game->Skip(3600);
+        game->Wait(6);
+        EXPECT_FALSE(Controller().IsTimeSpeedupActive());
+        EXPECT_NEAR(Lead() - lead, 3600 + 125, 125);
+    }
+}
+
 TEST_F(AwayTest, ComingBackPaysAfterEverLongerAbsences) {
     StartCity();
     for (const auto& [days, gold] : {std::pair{2.0, 0}, {2.0, 0}, {3.1, 1}, {6.9, 0}, {7.1, 1}, {14.1, 1}})
