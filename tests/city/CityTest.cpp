@@ -136,9 +136,9 @@ void CityTest::ExpectTotalsToAgreeWithBuildings() {
         // Whatever a site or a ruin claims to have, it counts for nothing.
         if (building->state() != BuildingState::Normal)
             continue;
-        const bool cutOff = dynamic_cast<MTRCommunityBuilding*>(building) && building->checkForRoad &&
-                            !(building->Tile()->status() == GridTile::Status::Moving ? building->HasRoad()
-                                                                                     : building->CheckForRoad());
+        const bool cutOff =
+            dynamic_cast<MTRCommunityBuilding*>(building) && building->checkForRoad &&
+            !(building->Tile()->status() == GridTile::Status::Moving ? building->HasRoad() : building->CheckForRoad());
         sums["Happiness"] += cutOff ? 0 : building->Happiness();
         sums["PowerConsumption"] += building->PowerConsumed();
         sums["PowerNeeded"] += building->PowerNeeded();

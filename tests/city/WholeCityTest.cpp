@@ -13,7 +13,6 @@ namespace {
 
 class WholeCityTest : public CityTest {
 protected:
-
     /// Drags the preview to the cell and pays for it.
     void Buy(const std::string& name, GridIndex cell) {
         Controller().StartBuilding(TemplateNamed(name));

@@ -90,9 +90,9 @@ TEST_F(ContentTest, TheStartCoversTheTutorial) {
 }
 
 TEST_F(ContentTest, WhatTheCodeReliesOnIsThere) {
-    for (const char* name : {"fire_department", "2_fire_department", "hospital", "hospital_2", "police_station",
-                             "police_station_2", "school", "school_2", "highschool", "university", "world_bank",
-                             "christmas_market", "reindeer_ride_center"})
+    for (const char* name :
+         {"fire_department", "2_fire_department", "hospital", "hospital_2", "police_station", "police_station_2",
+          "school", "school_2", "highschool", "university", "world_bank", "christmas_market", "reindeer_ride_center"})
         ASSERT_TRUE(Catalogue::Get().Find(name)) << name;
     for (int way = 0; const char* name : {"Road", "Walkway", "River"})
         EXPECT_EQ(WayTemplates::Get().plain.at(way++).Name(), name);
@@ -130,8 +130,10 @@ TEST_F(ContentTest, TheLoaderNamesTheEntryAndFieldAtFault) {
         {"bungalow", "name", "Cottage", "Cottage: name is used twice"},
         {"windmill", "basePowerProduction", 9, "windmill: basePowerProduction must be at least 10"},
         {"windmill", "basePowerNeeded", 1, "windmill: basePowerNeeded is not a field"},
-        {"bakery", "baseProfitCurrencies", Json::Object{{"Cash", 5}}, "bakery: baseProfitCurrencies must have cash and"},
-        {"train_station", "initialPurchasePrice", Json::Object{{"Gold", 5}}, "train_station: maxFacilities is only for"},
+        {"bakery", "baseProfitCurrencies", Json::Object{{"Cash", 5}},
+         "bakery: baseProfitCurrencies must have cash and"},
+        {"train_station", "initialPurchasePrice", Json::Object{{"Gold", 5}},
+         "train_station: maxFacilities is only for"},
         {"train_station", "gridSizeV", 2, "train_station: gridSizeV must equal gridSizeU"},
         {"hydro_station", "maximumLevel", 2, "hydro_station: maximumLevel must be at most 1"},
         {"trading_center", "baseHappinessValue", 5, "trading_center: baseHappinessValue is not a field"},

@@ -13,7 +13,6 @@ protected:
         Controller().StartBuilding(TemplateNamed(name));
         Rules().UpdateBuild(cell);
     }
-
 };
 
 TEST_F(ConfirmFlowsTest, OnlyANewBuildingOnAGoodSpotIsPaidFor) {
