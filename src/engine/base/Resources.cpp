@@ -63,6 +63,12 @@ Json RequireJson(const std::string& name) {
     }
 }
 
+void RequireManifest() {
+    for (const std::string& line : Strings::Split(RequireText("manifest.txt"), '\n'))
+        if (const std::string name = Strings::Trim(line); !name.empty() && !name.starts_with('#'))
+            RequirePath(name);
+}
+
 std::vector<std::string> List(const std::string& folder, const std::string& suffix) {
     std::vector<std::string> names;
     if (StaysInside(folder))

@@ -17,6 +17,8 @@ std::optional<Bytes> LoadBytes(const std::string& name);
 std::string RequirePath(const std::string& name);
 std::string RequireText(const std::string& name);
 Json RequireJson(const std::string& name);
+/// Every file that manifest.txt names, one a line.
+void RequireManifest();
 
 /// The names ("atlases/homes.json") of a folder's files that end in `suffix`, sorted.
 std::vector<std::string> List(const std::string& folder, const std::string& suffix = {});

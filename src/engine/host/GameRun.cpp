@@ -1,6 +1,7 @@
 #include "engine/host/GameRun.h"
 
 #include "engine/base/Directories.h"
+#include "engine/base/Resources.h"
 #include "engine/base/Settings.h"
 #include "engine/render/Atlases.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 const std::string& DataDirectoryOfSoundInstall() {
     Settings::LoadOnce();
+    Resources::RequireManifest();
     Atlases::Load();
     return Directories::Current().data;
 }

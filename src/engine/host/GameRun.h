@@ -8,7 +8,7 @@ namespace Vantor {
 /// What every host holds while the game runs: the data directory and the log file.
 class GameRun {
 public:
-    /// Checks the settings and atlases before it touches the data directory. Throws `StartupError`.
+    /// Checks the settings and assets before it touches the data directory. Throws `StartupError`.
     GameRun();
 
 private:
