@@ -14,7 +14,7 @@ struct Progress {
 };
 
 StoredDictionary Record() {
-    return Storage::Get(StorageLifecycle::Forever).GetDictionary(StorageKey);
+    return Storage::Get(StorageLifecycle::Forever).Root().GetOrAddDictionary(StorageKey);
 }
 
 void Store(int build, const std::string& versionName) {

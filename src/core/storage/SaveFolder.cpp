@@ -23,14 +23,22 @@ std::optional<std::int64_t> ParseVersion(const std::string& fileName) {
     return digits.empty() ? 0 : Strings::TryParseInt64(digits);
 }
 
-std::optional<StoredDictionary> LoadDictionary(const std::string& fileName) {
+StoredDictionary Checked(const StoredDictionary& root, const std::vector<std::string>& dictionaryKeys) {
+    for (const std::string& key : dictionaryKeys)
+        if (const StoredValue* entry = root.Find(key); entry && !entry->Is<StoredDictionary>())
+            throw InvalidCastError("\"" + key + "\" holds " + entry->TypeName() + " instead of a dictionary.");
+    return root;
+}
+
+std::optional<StoredDictionary> LoadDictionary(const std::string& fileName,
+                                               const std::vector<std::string>& dictionaryKeys) {
     try {
         const std::optional<Bytes> bytes = Files::ReadBytes(fileName);
         if (!bytes)
             throw std::runtime_error("The file cannot be read.");
         const StoredValue root = ValueReader::Decode(*bytes);
         if (!root.IsNull())
-            return root.As<StoredDictionary>();
+            return Checked(root.As<StoredDictionary>(), dictionaryKeys);
     } catch (const std::exception& failure) {
         Log::Error("Unable to load dictionary to " + fileName + ": " + DescribeFailure(failure));
     }
@@ -42,11 +50,11 @@ std::optional<StoredDictionary> LoadDictionary(const std::string& fileName) {
 SaveFolder::SaveFolder(std::string relativePath)
     : relativePath(std::move(relativePath)), path(Directories::Current().data + "/" + this->relativePath) {}
 
-StoredDictionary SaveFolder::Load() const {
+StoredDictionary SaveFolder::Load(const std::vector<std::string>& dictionaryKeys) const {
     const std::vector<SaveFile> files = ListSaveFiles();
     for (auto file = files.rbegin(); file != files.rend(); ++file) {
         Log::Info("Loading file " + PathOf(*file));
-        if (const std::optional<StoredDictionary> root = LoadDictionary(PathOf(*file)))
+        if (const std::optional<StoredDictionary> root = LoadDictionary(PathOf(*file), dictionaryKeys))
             return *root;
         Log::Warning("Failed to load file! Will try to load a backup!");
     }

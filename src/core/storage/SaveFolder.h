@@ -13,8 +13,9 @@ public:
     /// Below the data directory.
     explicit SaveFolder(std::string relativePath);
 
-    /// The root in the newest file that can be read; an empty one when there is none.
-    StoredDictionary Load() const;
+    /// The root in the newest file that can be read; an empty one when there is none. A file with anything but a
+    /// dictionary under one of `dictionaryKeys` counts as unreadable.
+    StoredDictionary Load(const std::vector<std::string>& dictionaryKeys) const;
     /// Replaces the version's file, whole or not at all. Throws when it fails.
     void Write(const StoredDictionary& root, std::int64_t version) const;
 

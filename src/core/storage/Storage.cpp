@@ -52,6 +52,14 @@ std::string FolderOf(StorageLifecycle lifecycle) {
     }
 }
 
+/// With one of these damaged the island could never open, and starting it afresh would ruin the city: a backup is
+/// better.
+std::vector<std::string> VitalDictionariesOf(StorageLifecycle lifecycle) {
+    if (lifecycle != StorageLifecycle::Game)
+        return {};
+    return {"GameState", "Timing", "Achievements"};
+}
+
 bool ExceptionMeansFullDisk(const std::exception& failure) {
     if (const auto* system = dynamic_cast<const std::system_error*>(&failure))
         if (system->code().value() == ENOSPC || system->code().value() == EDQUOT)
@@ -206,7 +214,7 @@ void Storage::Load() {
     if (!folder)
         return;
     // Into the root that is there, in case it was handed out meanwhile.
-    for (const auto& [key, value] : folder->Load())
+    for (const auto& [key, value] : folder->Load(VitalDictionariesOf(lifecycle)))
         root.Set(key, value);
 }
 

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <linux/capability.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,6 +101,32 @@ TEST_F(StorageTest, ASaveAfterAFallBackOutranksTheSkippedFiles) {
     // As when a file was unreadable only for a while.
     Files::WriteSafely(CityFile("Data20"), second);
     EXPECT_EQ(MarkAfterRestart(), 77);
+}
+
+TEST_F(StorageTest, ACityWithADamagedVitalEntryFallsBackToItsBackup) {
+    SaveMark(1);
+    const StoredDictionary damages{{"GameState", 5}, {"Timing", nullptr}, {"Achievements", StoredList()}};
+    for (const auto& [key, damage] : damages) {
+        Files::WriteSafely(CityFile("Data2"), ValueWriter::Encode(StoredDictionary{{"mark", 2}, {key, damage}}));
+        EXPECT_EQ(MarkAfterRestart(), 1) << key;
+        EXPECT_EQ(TakeLogged("instead of a dictionary"), 1);
+    }
+}
+
+TEST_F(StorageTest, AWriteThatBreaksOffLeavesThePreviousFile) {
+    SaveMark(1);
+    rlimit usual{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &usual), 0);
+    const rlimit tenBytes{10, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tenBytes), 0);
+    SaveMark(2);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+
+    EXPECT_EQ(TakeLogged("Unable to save dictionary to"), 1);
+    EXPECT_THAT(CityFiles(), ElementsAre("Data1"));
+    EXPECT_EQ(MarkAfterRestart(), 1);
 }
 
 struct Unwritable : IStorable {
