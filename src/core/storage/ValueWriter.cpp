@@ -10,32 +10,15 @@ using SaveFormat::Tag;
 
 namespace {
 
-constexpr Tag TagOf(char16_t) {
-    return Tag::Character;
-}
-constexpr Tag TagOf(std::int8_t) {
-    return Tag::Int8;
-}
-constexpr Tag TagOf(std::uint8_t) {
-    return Tag::UInt8;
-}
-constexpr Tag TagOf(std::int16_t) {
-    return Tag::Int16;
-}
-constexpr Tag TagOf(std::uint16_t) {
-    return Tag::UInt16;
-}
-constexpr Tag TagOf(std::int32_t) {
-    return Tag::Int32;
-}
-constexpr Tag TagOf(std::uint32_t) {
-    return Tag::UInt32;
-}
-constexpr Tag TagOf(std::int64_t) {
-    return Tag::Int64;
-}
-constexpr Tag TagOf(std::uint64_t) {
-    return Tag::UInt64;
+template <std::integral Integer>
+constexpr Tag TagOf() {
+    // By width: 1, 2, 4 and 8 bytes.
+    constexpr Tag Signed[] = {Tag::Int8, Tag::Int16, Tag::Int32, Tag::Int64};
+    constexpr Tag Unsigned[] = {Tag::UInt8, Tag::UInt16, Tag::UInt32, Tag::UInt64};
+    constexpr int width = std::countr_zero(sizeof(Integer));
+    if (std::same_as<Integer, char16_t>)
+        return Tag::Character;
+    return std::is_signed_v<Integer> ? Signed[width] : Unsigned[width];
 }
 
 } // namespace
@@ -107,7 +90,7 @@ void ValueWriter::Write(double number) {
 
 template <std::integral Integer>
 void ValueWriter::Write(Integer number) {
-    WriteTag(TagOf(number));
+    WriteTag(TagOf<Integer>());
     WriteBigEndian(std::uint64_t(number), sizeof(number));
 }
 
