@@ -48,9 +48,9 @@ def truss(m, y):
         m.beam(a, b, 0.032, "teal")
 
 
-def signal(m, y):
-    """A level crossing's post, with its barrier raised."""
-    x = 0.36 * np.sign(y)
+def signal(m, y, turn):
+    """A level crossing's post. It stands in the nearest or the farthest corner, so on one side of both ways' traffic."""
+    x = 0.36 * np.sign(y) * (1 if turn else -1)
     m.cylinder(x, y, 0, 0.012, 0.3, "white", sides=8)
     m.box(x, y, 0, 0.06, 0.06, 0.07, "charcoal")
     with m.at(x, y, 0, turn=90):
@@ -131,8 +131,9 @@ def crossings():
         for suffix, (mask, turn) in DIRECTIONS.items():
             sprite = f"way/{name}_{suffix}"
             turn = turn if follows else 90 - turn
-            yield sprite, stack(flat(ground(mask)), structure(sprite, draw, side, turn))
-            yield f"{sprite}_front", structure(f"{sprite}_front", draw, -side, turn)
+            model = partial(signal, turn=turn) if draw is signal else draw
+            yield sprite, stack(flat(ground(mask)), structure(sprite, model, side, turn))
+            yield f"{sprite}_front", structure(f"{sprite}_front", model, -side, turn)
 
 
 def bridge():
