@@ -38,8 +38,8 @@ constexpr Rect WagonTapArea{-30, -12, 60, 50};
 constexpr const char* HeadingNames[] = {"north", "east", "south", "west"};
 constexpr std::array<Vector2, 4> Bow{{{10, 5}, {10, -5}, {-10, -5}, {-10, 5}}};
 constexpr std::array<Vector2, 4> Funnel{{{26, 45}, {26, 19}, {-26, 19}, {-26, 45}}};
-/// In front of the locomotive and of the wagons that it leaves its smoke over.
-constexpr float SmokeDepth = -0.012f;
+/// In front of the locomotive, and behind the buildings that it passes behind.
+constexpr float SmokeDepth = -0.002f;
 
 /// Above the clouds, and under the balloons.
 constexpr float CraftDepth = -3;

@@ -13,11 +13,11 @@ public:
     Sprite puffSprite;
     float secondsBetweenPuffs = 0.22f;
     /// Of a puff, in seconds.
-    float lifetime = 1.5f;
+    float lifetime = 1.3f;
     /// In world units, and units a second.
-    float startWidth = 12;
-    float endWidth = 40;
-    Vector2 drift{5, 24};
+    float startWidth = 14;
+    float endWidth = 48;
+    Vector2 drift{6, 44};
     /// Without it, the puffs already in the air still live out their time.
     bool emitting = true;
 

@@ -75,6 +75,8 @@ Building& Town::Place(const std::string& name, GridIndex anchor, bool mirrored) 
         throw DriveError(name + " cannot stand at " + anchor.ToString());
     Building& building = *Island().grid()->TileAt(anchor)->Object().GetComponent<Building>();
     game.Wait(SettleSeconds);
+    // Only a building that was placed from a preview looks for its road by itself.
+    building.OnAdjacentRoadsChanged(nullptr);
     if (!building.IsConstructed())
         building.FinishConstruction();
     game.WaitUntil([&] { return building.IsConstructed(); }, "the construction of " + name);
@@ -95,14 +97,17 @@ void Town::DismissPopups() {
 }
 
 void Town::LayOutBusyTown() {
-    DrawWay("River", {{39, 60}, {39, 75}});
+    DrawWay("River", {{39, 62}, {39, 75}});
     for (const int v : {63, 68, 72})
         DrawWay("Road", {{30, v}, {49, v}});
     for (const int u : {31, 36, 42, 48})
         DrawWay("Road", {{u, 63}, {u, 72}});
+    // Nothing crosses its far side, where a train can therefore appear.
     DrawWay("Rail", {{33, 61}, {46, 61}, {46, 74}, {33, 74}, {33, 61}});
     DrawWay("Walkway", {{30, 70}, {49, 70}});
-    DrawWay("Walkway", {{44, 70}, {44, 75}, {49, 75}});
+    DrawWay("Walkway", {{44, 70}, {44, 73}});
+    DrawWay("Walkway", {{32, 75}, {32, 69}});
+    DrawWay("Walkway", {{30, 60}, {49, 60}});
 
     for (const auto& [name, anchor] : BusyTownBuildings)
         Place(name, anchor);
