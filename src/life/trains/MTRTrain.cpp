@@ -127,7 +127,7 @@ void MTRTrain::FitWagonCount() {
     _preferredWagonCount = DetermineWagonCount();
 
     // A standing locomotive cannot pull ahead to make room, so its train changes only once it moves again.
-    if (_stopped)
+    if (_stopped || Stuck)
         return;
     while (!Stuck && LastIndex() < _preferredWagonCount && CoupleWagon()) {
     }

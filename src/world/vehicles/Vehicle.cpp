@@ -156,14 +156,18 @@ void Vehicle::UpdateTransform() {
 }
 
 void Vehicle::ClimbBridge(Vector3& position) const {
-    const GridIndex cell = CurrentLocationIndex();
-    const Road* road = Road::GetRoadOfTypeAt(*grid, cell, roadType, true);
-    const Bridge* bridge = road ? road->bridge() : nullptr;
-    if (!bridge || !bridge->Carries(roadType))
-        return;
-    position.y += bridge->DeckHeightAt(location.DistanceTo(GridPoint(cell, true)));
-    if (bridge->front)
-        position.z = road->Object().LocalPosition().z + bridge->front->LocalPosition().z + JustInFront;
+    // At the foot of the near steps it is still on the next cell, but already overlaps the front.
+    const bool runsEastWest = direction == Direction::East || direction == Direction::West;
+    const Direction away = runsEastWest ? Direction::West : Direction::North;
+    for (const GridIndex cell : {CurrentLocationIndex(), CurrentLocationIndex().Step(away)}) {
+        const Road* road = Road::GetRoadOfTypeAt(*grid, cell, roadType, true);
+        const Bridge* bridge = road ? road->bridge() : nullptr;
+        if (!bridge || !bridge->Carries(roadType))
+            continue;
+        position.y += bridge->DeckHeightAt(location.DistanceTo(GridPoint(cell, true)));
+        if (bridge->front)
+            position.z = std::min(position.z, bridge->front->Position().z - grid->Object().Position().z + JustInFront);
+    }
 }
 
 } // namespace KestrelEngine

@@ -39,7 +39,8 @@ protected:
     static void ExpectFestiveTrain(bool festive) {
         ASSERT_FALSE(SceneObject::FindAll<MTRTrain>().empty());
         for (const MTRTrain* wagon : SceneObject::FindAll<MTRTrain>())
-            EXPECT_EQ(wagon->Object().GetComponent<SpriteRenderer>()->sprite.Name().starts_with("vehicle/xmas"), festive);
+            EXPECT_EQ(wagon->Object().GetComponent<SpriteRenderer>()->sprite.Name().starts_with("vehicle/xmas"),
+                      festive);
     }
 
     void SwitchChristmas(bool on) {
@@ -69,8 +70,9 @@ TEST_F(TrafficTest, FollowsTheWaysTheEmergencyServicesAndTheSeason) {
 
     SwitchChristmas(true);
     town->Remove({30, 70});
-    EXPECT_EQ(CountVehicles(),
-              (Census{{"Car", 6}, {"Taxi", 1}, {"FireTruck", 1}, {"Ambulance", 2}, {"SantaCar", 5}, {"Pedestrian", 2}}));
+    EXPECT_EQ(
+        CountVehicles(),
+        (Census{{"Car", 6}, {"Taxi", 1}, {"FireTruck", 1}, {"Ambulance", 2}, {"SantaCar", 5}, {"Pedestrian", 2}}));
 
     town->Remove({31, 73});
     EXPECT_FALSE(CountVehicles().contains("FireTruck"));
