@@ -124,6 +124,14 @@ auto FakePlatform::Authorize(const Request& request, const std::string& resource
     return token->second;
 }
 
+std::string FakePlatform::NameOf(const std::string& accountId) {
+    const std::lock_guard lock(mutex);
+    for (const auto& [name, account] : accounts)
+        if (account.id == accountId)
+            return name;
+    return "";
+}
+
 std::string FakePlatform::Paths(const std::string& prefix) const {
     std::string paths;
     for (const Request& request : server.Requests(prefix))

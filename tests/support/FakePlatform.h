@@ -34,6 +34,7 @@ public:
     void RevokeRefreshTokens();
     /// For further fake servers: who sent the request, if its token is good for the resource.
     std::optional<Bearer> Authorize(const LoopbackServer::Request& request, const std::string& resource);
+    std::string NameOf(const std::string& accountId);
 
     /// The paths asked for so far, each followed by a blank.
     std::string Paths(const std::string& prefix = {}) const;

@@ -1,6 +1,8 @@
 #include "app/island/OnlineServices.h"
 
 #include "core/storage/StorableTypes.h"
+#include "online/friends/Friend.h"
+#include "online/gifts/Gift.h"
 #include "online/leaderboards/LeaderboardController.h"
 #include "online/social/MTROrvaneServices.h"
 #include "online/web/CorvidServerEventHandler.h"
@@ -11,6 +13,9 @@ namespace MTR {
 void RegisterOnlineRecords() {
     StorableTypes::Register<CorvidServerEventHandler::StorableStringList>();
     Kestrel::Cloud::LeaderboardController::RegisterStorableTypes();
+    StorableTypes::Register<Kestrel::Cloud::Friend>();
+    StorableTypes::Register<Kestrel::Cloud::GameInfo>();
+    StorableTypes::Register<Kestrel::Cloud::Gift>();
 }
 
 void AddOnlineServices(SceneObject& island) {

@@ -50,9 +50,9 @@ Yield SucceedWith(std::shared_ptr<IAccessToken> token) {
 
 } // namespace
 
-PlayernameController::PlayernameController(std::string gameId, int buildVersion, std::string deviceVendorId)
+PlayernameController::PlayernameController(std::string gameId, int buildVersion, std::string deviceVendorId, std::string storageKey)
     : _orvaneGameId(std::move(gameId)), _buildVersion(buildVersion), _serverUrl(Settings::GetString("accountUrl")),
-      _deviceVendorId(std::move(deviceVendorId)) {}
+      _deviceVendorId(std::move(deviceVendorId)), stored(StorageLifecycle::Forever, std::move(storageKey)) {}
 
 bool PlayernameController::HasPlayerAccessToken() const {
     const auto cached = _playerAccessTokens.find(AccountsResource);

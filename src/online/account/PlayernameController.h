@@ -25,7 +25,8 @@ public:
     static constexpr char PlayerNameKey[] = "playerName";
     static constexpr char AccountsResource[] = "accounts";
 
-    PlayernameController(std::string gameId, int buildVersion, std::string deviceVendorId);
+    /// Clients with different storage keys are different installs.
+    PlayernameController(std::string gameId, int buildVersion, std::string deviceVendorId, std::string storageKey = StorageKey);
 
     std::string PlayerName() const override { return stored.Text(PlayerNameKey); }
     std::string PlayerUuid() const override { return stored.Text(PlayerUuidKey); }
@@ -90,7 +91,7 @@ private:
     int _buildVersion;
     std::string _serverUrl;
     std::string _deviceVendorId;
-    ClientRecord stored{StorageLifecycle::Forever, StorageKey};
+    ClientRecord stored;
     std::shared_ptr<AccessToken> _installAccessToken;
     std::map<std::string, std::shared_ptr<AccessToken>> _playerAccessTokens;
     Step _creatingPlayerLock;

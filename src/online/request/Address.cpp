@@ -1,11 +1,30 @@
 #include "online/request/Address.h"
 
 #include "engine/base/Encoding.h"
+#include "engine/base/Strings.h"
+
+#include <algorithm>
 
 namespace Kestrel::Cloud {
+namespace {
+
+bool IsSegment(std::string_view value) {
+    return !value.empty() && value != "." && value != "..";
+}
+
+} // namespace
+
+Address Address::FromCall(std::string call, const std::string& server, const std::vector<std::string>& values) {
+    int place = 0;
+    for (const std::string& value : values)
+        call = Vantor::Strings::Replace(call, "{" + std::to_string(++place) + "}", Vantor::Encoding::PercentEncode(value));
+    Address address(Vantor::Strings::Replace(call, "{0}", server));
+    address.valid = std::ranges::all_of(values, IsSegment);
+    return address;
+}
 
 Address& Address::Segment(std::string_view value) {
-    valid = valid && !value.empty() && value != "." && value != "..";
+    valid = valid && IsSegment(value);
     text += "/" + Vantor::Encoding::PercentEncode(value);
     return *this;
 }

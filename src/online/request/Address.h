@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Kestrel::Cloud {
 
@@ -11,6 +12,9 @@ namespace Kestrel::Cloud {
 class Address {
 public:
     explicit Address(std::string base) : text(std::move(base)) {}
+
+    /// From a call such as "{0}/friends/{1}?access_token={2}": the server, then values under the rules of `Segment`.
+    static Address FromCall(std::string call, const std::string& server, const std::vector<std::string>& values);
 
     /// Adds "/" and the encoded value. An empty value, "." or ".." would lead elsewhere: the whole address becomes
     /// empty, and a request to it fails without leaving the machine.
