@@ -34,7 +34,8 @@ protected:
 
     Install NewInstall(const std::string& name) {
         const std::string device = "device" + std::to_string(++installs);
-        const Install install{std::make_shared<PlayernameController>(Testing::FakePlatform::GameId, 21832, device, device)};
+        const Install install{
+            std::make_shared<PlayernameController>(Testing::FakePlatform::GameId, 21832, device, device)};
         Link(install, name);
         return install;
     }

@@ -49,8 +49,8 @@ auto FakeMessagesServer::Handle(const LoopbackServer::Request& request, const st
 }
 
 auto FakeMessagesServer::Send(const Json& body, const std::string& account) -> Reply {
-    if (body["fromAccountUuid"] != account || !body["fromInstallUuid"].IsString() || !body["toAccountUuid"].IsString() ||
-        !body["messageType"].IsString() || !body["data"].IsObject())
+    if (body["fromAccountUuid"] != account || !body["fromInstallUuid"].IsString() ||
+        !body["toAccountUuid"].IsString() || !body["messageType"].IsString() || !body["data"].IsObject())
         return BadRequest;
     Json::Object& message = messages.emplace_back(body).AsObject();
     message.Set("messageUuid", "message #" + std::to_string(messages.size()));

@@ -50,7 +50,8 @@ Yield SucceedWith(std::shared_ptr<IAccessToken> token) {
 
 } // namespace
 
-PlayernameController::PlayernameController(std::string gameId, int buildVersion, std::string deviceVendorId, std::string storageKey)
+PlayernameController::PlayernameController(std::string gameId, int buildVersion, std::string deviceVendorId,
+                                           std::string storageKey)
     : _orvaneGameId(std::move(gameId)), _buildVersion(buildVersion), _serverUrl(Settings::GetString("accountUrl")),
       _deviceVendorId(std::move(deviceVendorId)), stored(StorageLifecycle::Forever, std::move(storageKey)) {}
 

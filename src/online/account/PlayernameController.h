@@ -26,7 +26,8 @@ public:
     static constexpr char AccountsResource[] = "accounts";
 
     /// Clients with different storage keys are different installs.
-    PlayernameController(std::string gameId, int buildVersion, std::string deviceVendorId, std::string storageKey = StorageKey);
+    PlayernameController(std::string gameId, int buildVersion, std::string deviceVendorId,
+                         std::string storageKey = StorageKey);
 
     std::string PlayerName() const override { return stored.Text(PlayerNameKey); }
     std::string PlayerUuid() const override { return stored.Text(PlayerUuidKey); }

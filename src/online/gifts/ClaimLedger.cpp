@@ -6,7 +6,8 @@ namespace Kestrel::Cloud {
 
 ClaimLedger::ClaimLedger(std::shared_ptr<IQRPStorageController> storageController, std::string storageKey,
                          std::string listKey)
-    : _storageController(std::move(storageController)), storageKey(std::move(storageKey)), listKey(std::move(listKey)) {}
+    : _storageController(std::move(storageController)), storageKey(std::move(storageKey)), listKey(std::move(listKey)) {
+}
 
 StoredList ClaimLedger::Claimed() const {
     return StoredLists::GetOrAdd(Contents(), listKey);

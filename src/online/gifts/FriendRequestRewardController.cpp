@@ -25,7 +25,8 @@ Routine FriendRequestRewardController::CoClaimFriendRewards(FriendList allFriend
     for (const auto& player : allFriendInvites) {
         if (std::max(claimed.Count(), claimedOnInstall.Count()) >= TotalFriendInviteGifts)
             break;
-        if (StoredLists::Contains(claimed, player->AccountUuid()) || std::ranges::count(invited, player->FriendName()) > 0)
+        if (StoredLists::Contains(claimed, player->AccountUuid()) ||
+            std::ranges::count(invited, player->FriendName()) > 0)
             continue;
         rewarded.push_back(player);
         ids.push_back(player->AccountUuid());

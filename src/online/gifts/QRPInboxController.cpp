@@ -13,7 +13,8 @@ constexpr const char* GiftErrorNames[] = {"NoInternet",       "GeneralError",   
 InboxErrors Combine(std::optional<FriendErrors> friends, std::optional<GiftErrors> gifts) {
     if (friends == FriendErrors::NoInternet || gifts == GiftErrors::NoInternet)
         return InboxErrors::NoInternet;
-    return gifts == GiftErrors::PlayernamesNotLoggedIn ? InboxErrors::PlayernamesNotLoggedIn : InboxErrors::GeneralError;
+    return gifts == GiftErrors::PlayernamesNotLoggedIn ? InboxErrors::PlayernamesNotLoggedIn
+                                                       : InboxErrors::GeneralError;
 }
 
 } // namespace

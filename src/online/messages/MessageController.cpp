@@ -94,7 +94,9 @@ auto MessageController::Inbox(const std::string& messageType) -> InboxRequest {
 }
 
 auto MessageController::GetMessage(const IReceivedMessage& message) -> MessageRequest {
-    const auto send = [this, id = message.MessageUuid()] { return Get(Url(GetMessageCall, {Account(), Install(), id})); };
+    const auto send = [this, id = message.MessageUuid()] {
+        return Get(Url(GetMessageCall, {Account(), Install(), id}));
+    };
     return MessageRequest::element_type::Start(CoExchange({send, ReadWith(&MessageFromJson, GetMessageCall)}));
 }
 

@@ -37,7 +37,8 @@ Routine QRPStorage::CoSendToServer(QRPStorage storage) {
 
     const auto serverCopy = FirstFrom(account, inbox->Result());
     const Message firstCopy{account, storage._storageKey, storage._storage};
-    const auto write = serverCopy ? messages.UpdateMessage(*serverCopy, storage._storage) : messages.SendMessage(firstCopy);
+    const auto write =
+        serverCopy ? messages.UpdateMessage(*serverCopy, storage._storage) : messages.SendMessage(firstCopy);
     co_yield write;
 
     if (serverCopy && write->Error() == MessageErrors::ConcurrencyError) {

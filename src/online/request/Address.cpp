@@ -17,7 +17,8 @@ bool IsSegment(std::string_view value) {
 Address Address::FromCall(std::string call, const std::string& server, const std::vector<std::string>& values) {
     int place = 0;
     for (const std::string& value : values)
-        call = Vantor::Strings::Replace(call, "{" + std::to_string(++place) + "}", Vantor::Encoding::PercentEncode(value));
+        call =
+            Vantor::Strings::Replace(call, "{" + std::to_string(++place) + "}", Vantor::Encoding::PercentEncode(value));
     Address address(Vantor::Strings::Replace(call, "{0}", server));
     address.valid = std::ranges::all_of(values, IsSegment);
     return address;

@@ -56,7 +56,8 @@ TEST_F(FriendsTest, NewcomersAreAnnouncedEvenWhenTheListDidNotGrow) {
     std::vector<Names> friends, invites;
     ann.friends->NewFriendEvent.Add([&](const FriendList& players) { friends.push_back(NamesOf(players)); });
     ann.friends->NewInviteEvent.Add([&](const FriendList& players) { invites.push_back(NamesOf(players)); });
-    const std::string a = R"({"accountUuid": "a", "playerName": "A"})", b = R"({"accountUuid": "b", "playerName": "B"})",
+    const std::string a = R"({"accountUuid": "a", "playerName": "A"})",
+                      b = R"({"accountUuid": "b", "playerName": "B"})",
                       c = R"({"accountUuid": 3, "playerName": "C", "data": {"x": 1, "y": {"gameData": []}}})";
     for (const std::string& entries : {a + "," + b, b + "," + c, c + R"(, 7, {"accountUuid": ""}, {})", a}) {
         ServeLists(R"({"friends": [)" + entries + "]}", R"({"requests": [)" + entries + "]}");

@@ -137,7 +137,8 @@ TEST_F(GiftsTest, AConflictPaysAFriendRewardOnce) {
     for (const Install* install : {&ann, &laptop})
         Do(install->storages->Get("FriendRequestReward_Storage").TrySendToServer());
     const FriendList players{Player(1)};
-    EXPECT_EQ(PaidInARace(ann, laptop, [&](Install& install) { return install.rewards.ClaimFriendRewards(players); }), 1u);
+    EXPECT_EQ(PaidInARace(ann, laptop, [&](Install& install) { return install.rewards.ClaimFriendRewards(players); }),
+              1u);
 }
 
 TEST_F(GiftsTest, TheInboxFailsWhenEitherHalfDoes) {

@@ -60,8 +60,9 @@ TEST_F(MessagesTest, EntriesThatAreNoMessagesAreSkippedButAMalformedMessageIsAnE
     EXPECT_EQ(listed[1]->Version(), 4);
     EXPECT_FALSE(listed[2]->Data());
 
-    for (const Json& broken : {MessageWith("data", "text"), MessageWith("data", std::nullopt), MessageWith("version", "1"),
-                               MessageWith("fromAccountUuid", std::nullopt), MessageWith("messageUuid", 5), Json()}) {
+    for (const Json& broken :
+         {MessageWith("data", "text"), MessageWith("data", std::nullopt), MessageWith("version", "1"),
+          MessageWith("fromAccountUuid", std::nullopt), MessageWith("messageUuid", 5), Json()}) {
         ServeInbox(broken.IsNull() ? broken : Json(Json::Array{broken}));
         EXPECT_EQ(Await(ann.messages->Inbox())->Error(), GeneralError) << broken.ToString();
         EXPECT_EQ(TakeLogged("Api call {0}/messages/inbox/{1}/player/{2}?access_token={3} return unexpected json!"), 1);
