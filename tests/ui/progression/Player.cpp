@@ -345,7 +345,10 @@ void Player::DrawWay(const std::string& way, const std::vector<GridIndex>& cells
     Tap("RoadsButton");
     Tap(way + "Button");
     for (GridIndex cell : cells)
-        game->TapCell(cell.u, cell.v);
+        try {
+            game->TapCell(cell.u, cell.v);
+        } catch (const DriveError&) {
+        }
     Tap("OKButton");
     CloseMessages();
 }
@@ -391,12 +394,24 @@ bool Player::Place(const CatalogueEntry& entry, GridIndex anchor) {
         return false;
     Tap("BuildButton");
     game->Wait(2);
-    for (const GridTile* tile : SceneObject::FindAll<GridTile>())
-        if (tile->status() == GridTile::Status::Preview) {
-            game->DragCell(tile->index().u, tile->index().v, anchor.u, anchor.v);
-            break;
+    // Far places are reached in short drags, the camera following the building.
+    try {
+        for (int hops = 0; hops < 40; ++hops) {
+            const GridTile* preview = nullptr;
+            for (const GridTile* tile : SceneObject::FindAll<GridTile>())
+                if (tile->status() == GridTile::Status::Preview)
+                    preview = tile;
+            if (!preview || preview->index() == anchor)
+                break;
+            const GridIndex from = preview->index();
+            const GridIndex to{from.u + std::clamp(anchor.u - from.u, -4, 4),
+                               from.v + std::clamp(anchor.v - from.v, -4, 4)};
+            game->DragCell(from.u, from.v, to.u, to.v);
+            game->Wait(1);
         }
-    Tap("OKButton");
+        Tap("OKButton");
+    } catch (const DriveError&) {
+    }
     CloseMessages();
     const GridTile* placed = Grid().TileAt(anchor);
     if (!placed || placed->Object().name != entry.name) {

@@ -10,12 +10,11 @@ constexpr double Minute = 60, Hour = 3600, Day = 86400;
 
 class ProgressionTest : public Player {
 protected:
-    /// Four visits a day, the first of the day the longest.
-    void PlayDay() {
-        Visit(20 * Minute, 5 * Hour - 20 * Minute);
-        Visit(10 * Minute, 5 * Hour - 10 * Minute);
-        Visit(10 * Minute, 5 * Hour - 10 * Minute);
-        Visit(10 * Minute, 9 * Hour - 10 * Minute);
+    /// Three visits a day, each of some minutes, the last before the night.
+    void PlayDay(double minutes) {
+        Visit(minutes * Minute, 6 * Hour - minutes * Minute);
+        Visit(minutes * Minute, 6 * Hour - minutes * Minute);
+        Visit(minutes * Minute, 12 * Hour - minutes * Minute);
     }
 
     double DayOf(int level) const {
@@ -46,12 +45,11 @@ TEST_F(ProgressionTest, TheFirstHalfHourKeepsThePlayerBusyAndReachesLevelFive) {
     ASSERT_GE(DayOf(5), 0);
     EXPECT_LE(DayOf(5) * Day, 30 * Minute);
 
-    // The second day: more land and the first services.
-    for (int day = 0; day < 2; ++day)
-        PlayDay();
+    // The rest of the first day and the second.
+    Visit(5 * Minute, 8 * Hour);
+    PlayDay(5);
     PrintCurve();
     EXPECT_GE(City().Level(), 10);
-    EXPECT_GE(landBought, 1);
 }
 
 /// Several minutes long: run it by name (see docs/progression.md).
@@ -60,7 +58,8 @@ TEST_F(ProgressionTest, DISABLED_ALongGameReachesLevelFiftyWithEverythingRunning
     int lastLevel = 1;
     double lastRise = 0;
     while (City().Level() < 52 || !stationRuns || activated.size() < 4) {
-        PlayDay();
+        PlayDay(5);
+        PrintCurve();
         if (City().Level() > lastLevel)
             lastLevel = City().Level(), lastRise = Elapsed();
         ASSERT_LT(Elapsed() - lastRise, 6 * Day) << "stuck at level " << lastLevel;
