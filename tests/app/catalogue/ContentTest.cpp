@@ -69,6 +69,53 @@ TEST_F(ContentTest, TheShopIsVariedAndSomethingNewKeepsComing) {
     }
 }
 
+/// What a building gives the city: residents, cash an hour, power or happiness.
+double WorthOf(const CatalogueEntry& entry) {
+    switch (entry.kind) {
+    case Residential:
+        return entry.maxPeopleBaseValue;
+    case Commercial:
+        return entry.baseProfitCurrencies.GetValue("Cash").ToDouble() * 3600 / entry.profitTime;
+    case Power:
+        return entry.basePowerProduction;
+    default:
+        return entry.baseHappinessValue;
+    }
+}
+
+TEST_F(ContentTest, NoBuildingIsAPointlessBuy) {
+    std::vector<const Entry*> forCash;
+    for (const Entry& entry : Catalogue::Get().entries)
+        if (IsSold(entry) && ForCash(entry) && entry.behaviour == BuildingBehaviour::None)
+            forCash.push_back(&entry);
+    for (const Entry* later : forCash) {
+        SCOPED_TRACE(later->name);
+        const double price = later->initialPurchasePrice.GetValue("Cash").ToDouble();
+        const double worth = WorthOf(*later), cells = later->gridSizeU * later->gridSizeV;
+        EXPECT_GT(worth, 0);
+        // A shop pays for itself within ten days of full staff.
+        if (later->kind == Commercial) {
+            EXPECT_LE(price / worth, 240);
+        }
+        // Against each earlier one that costs no more, it is better value for money or for land, asks less power for
+        // what it gives, or (a shop) keeps earning through a longer absence.
+        for (const Entry* earlier : forCash) {
+            if (earlier == later || earlier->kind != later->kind ||
+                earlier->requiredGridType != later->requiredGridType || earlier->unlockLevel > later->unlockLevel)
+                continue;
+            const double earlierPrice = earlier->initialPurchasePrice.GetValue("Cash").ToDouble();
+            if (earlierPrice > price)
+                continue;
+            const double earlierWorth = WorthOf(*earlier), earlierCells = earlier->gridSizeU * earlier->gridSizeV;
+            const bool better = worth / price > earlierWorth / earlierPrice ||
+                                worth / cells > earlierWorth / earlierCells ||
+                                later->basePowerNeeded * earlierWorth < earlier->basePowerNeeded * worth ||
+                                (later->kind == Commercial && later->profitTime > earlier->profitTime);
+            EXPECT_TRUE(better) << "no better than " << earlier->name;
+        }
+    }
+}
+
 TEST_F(ContentTest, TheStartCoversTheTutorial) {
     Decimal cash;
     for (const auto& [name, kind] : {std::pair{"cottage", Residential},

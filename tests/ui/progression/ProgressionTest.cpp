@@ -1,0 +1,77 @@
+#include "ui/progression/Player.h"
+
+#include <cstdlib>
+#include <fstream>
+
+namespace Testing {
+namespace {
+
+constexpr double Minute = 60, Hour = 3600, Day = 86400;
+
+class ProgressionTest : public Player {
+protected:
+    /// Three visits a day, each of some minutes, the last before the night.
+    void PlayDay(double minutes) {
+        Visit(minutes * Minute, 6 * Hour - minutes * Minute);
+        Visit(minutes * Minute, 6 * Hour - minutes * Minute);
+        Visit(minutes * Minute, 12 * Hour - minutes * Minute);
+    }
+
+    double DayOf(int level) const {
+        for (const Point& point : Curve())
+            if (point.level == level)
+                return point.day;
+        return -1;
+    }
+
+    void PrintCurve() const {
+        std::ofstream file;
+        if (const char* path = std::getenv("HARBORVIEW_CURVE"))
+            file.open(path);
+        for (const Point& point : Curve()) {
+            std::printf("level %d at day %.3f\n", point.level, point.day);
+            if (file)
+                file << point.day << ',' << point.level << '\n';
+        }
+    }
+};
+
+TEST_F(ProgressionTest, TheFirstHalfHourKeepsThePlayerBusyAndReachesLevelFive) {
+    Begin();
+    Visit(30 * Minute, 4 * Hour);
+    PrintCurve();
+    std::printf("longest idle in the first ten minutes: %.0f s\n", LongestIdle());
+    EXPECT_LE(LongestIdle(), 60);
+    ASSERT_GE(DayOf(5), 0);
+    EXPECT_LE(DayOf(5) * Day, 30 * Minute);
+
+    // The rest of the first day and the second.
+    Visit(5 * Minute, 8 * Hour);
+    PlayDay(5);
+    PrintCurve();
+    EXPECT_GE(City().Level(), 10);
+}
+
+/// Several minutes long: run it by name (see docs/progression.md).
+TEST_F(ProgressionTest, DISABLED_ALongGameReachesLevelFiftyWithEverythingRunning) {
+    Begin();
+    int lastLevel = 1;
+    double lastRise = 0;
+    while (City().Level() < 52 || !stationRuns || activated.size() < 4) {
+        PlayDay(5);
+        PrintCurve();
+        if (City().Level() > lastLevel)
+            lastLevel = City().Level(), lastRise = Elapsed();
+        ASSERT_LT(Elapsed() - lastRise, 6 * Day) << "stuck at level " << lastLevel;
+        ASSERT_LT(Elapsed(), 400 * Day);
+    }
+    PrintCurve();
+    for (const auto& [name, count] : bought)
+        std::printf("bought %d %s\n", count, name.c_str());
+    std::printf("land blocks %d\n", landBought);
+    EXPECT_TRUE(stationRuns);
+    EXPECT_EQ(activated.size(), 4u);
+}
+
+} // namespace
+} // namespace Testing
