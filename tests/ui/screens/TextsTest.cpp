@@ -7,6 +7,7 @@
 #include "life/achievements/MTRAchievementManager.h"
 #include "life/settings/MTRSettings.h"
 #include "ui/layout/VantorRecyclerView.h"
+#include "ui/progress/LevelUpPopup.h"
 #include "ui/screens/ScreenTest.h"
 #include "ui/settings/LanguagePopup.h"
 #include "ui/settings/SettingsPopup.h"
@@ -266,6 +267,14 @@ protected:
             Tap("CloseVideo");
             DismissPopups();
         }
+        for (const char* onIsland : {"buy_sign", "exchange_office", "hydro_station"}) {
+            TapAndLook(onIsland, onIsland);
+            DismissPopups();
+        }
+        Open<LevelUpPopupState>().UpdateElements(12, Currencies{{"Gold", 5}, {"Cash", 2500}});
+        Settle();
+        Look("level up");
+        DismissPopups();
         Popups().ShowReceiveRewardPopup(Currencies{{"Cash", 98765}, {"Gold", 321}});
         Settle();
         Look("reward");
