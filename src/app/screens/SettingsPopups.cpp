@@ -1,5 +1,6 @@
 #include "app/screens/PopupFrame.h"
 #include "app/screens/Screens.h"
+#include "engine/text/Localization.h"
 #include "ui/layout/ButtonWithParameter.h"
 #include "ui/layout/UIGridPivot.h"
 #include "ui/settings/LanguagePopup.h"
@@ -10,40 +11,40 @@ namespace {
 
 using namespace Kit;
 
+/// The offered languages, each named in its own script by the text "language_name_" + its enum name, which reads
+/// the same in every column. `Chinese_Traditional` is left out: choosing it gives simplified Chinese.
 struct LanguageEntry {
     ELanguage language;
-    /// In the language itself, and so never translated.
-    const char* name;
+    const char* textKey;
 };
 
-/// `Chinese_Traditional` is left out: choosing it gives simplified Chinese.
 constexpr LanguageEntry LanguageEntries[] = {
-    {ELanguage::English, "English"},
-    {ELanguage::Chinese_Simplified, "简体中文"},
-    {ELanguage::Chinese_Taiwan, "繁體中文"},
-    {ELanguage::Japanese, "日本語"},
-    {ELanguage::Indonesian, "Bahasa Indonesia"},
-    {ELanguage::Malay, "Bahasa Melayu"},
-    {ELanguage::Danish, "Dansk"},
-    {ELanguage::German, "Deutsch"},
-    {ELanguage::Spanish, "Español (España)"},
-    {ELanguage::SpanishLA, "Español (América)"},
-    {ELanguage::Filipino, "Filipino"},
-    {ELanguage::French, "Français"},
-    {ELanguage::Italian, "Italiano"},
-    {ELanguage::Dutch, "Nederlands"},
-    {ELanguage::Norwegian, "Norsk"},
-    {ELanguage::Polish, "Polski"},
-    {ELanguage::PortugeseBrasil, "Português (Brasil)"},
-    {ELanguage::Portugese, "Português (Portugal)"},
-    {ELanguage::Swedish, "Svenska"},
-    {ELanguage::Vietnamese, "Tiếng Việt"},
-    {ELanguage::Turkish, "Türkçe"},
-    {ELanguage::Russian, "Русский"},
-    {ELanguage::Korean, "한국어"},
-    {ELanguage::Thai, "ไทย"},
-    {ELanguage::Arabic, "العربية"},
-    {ELanguage::Farsi, "فارسی"},
+    {ELanguage::English, "language_name_English"},
+    {ELanguage::Chinese_Simplified, "language_name_Chinese_Simplified"},
+    {ELanguage::Chinese_Taiwan, "language_name_Chinese_Taiwan"},
+    {ELanguage::Japanese, "language_name_Japanese"},
+    {ELanguage::Indonesian, "language_name_Indonesian"},
+    {ELanguage::Malay, "language_name_Malay"},
+    {ELanguage::Danish, "language_name_Danish"},
+    {ELanguage::German, "language_name_German"},
+    {ELanguage::Spanish, "language_name_Spanish"},
+    {ELanguage::SpanishLA, "language_name_SpanishLA"},
+    {ELanguage::Filipino, "language_name_Filipino"},
+    {ELanguage::French, "language_name_French"},
+    {ELanguage::Italian, "language_name_Italian"},
+    {ELanguage::Dutch, "language_name_Dutch"},
+    {ELanguage::Norwegian, "language_name_Norwegian"},
+    {ELanguage::Polish, "language_name_Polish"},
+    {ELanguage::PortugeseBrasil, "language_name_PortugeseBrasil"},
+    {ELanguage::Portugese, "language_name_Portugese"},
+    {ELanguage::Swedish, "language_name_Swedish"},
+    {ELanguage::Vietnamese, "language_name_Vietnamese"},
+    {ELanguage::Turkish, "language_name_Turkish"},
+    {ELanguage::Russian, "language_name_Russian"},
+    {ELanguage::Korean, "language_name_Korean"},
+    {ELanguage::Thai, "language_name_Thai"},
+    {ELanguage::Arabic, "language_name_Arabic"},
+    {ELanguage::Farsi, "language_name_Farsi"},
 };
 
 void AddSettingsPopup(Gui& gui) {
@@ -88,7 +89,7 @@ void AddLanguageEntry(SceneObject& grid, const LanguageEntry& entry, LanguagePop
     Picture(object, "Flag", language.FlagSprite(), {-70, 3}, {52, 38});
     LabelWidget& name = Label(object, "Name", Text::Strong.Aligned(TextAlign::Left), {28, 3}, {128, 46});
     name.language = language.Name();
-    name.SetText(entry.name);
+    name.SetText(Localization::Get(entry.textKey));
 
     object.AddComponent<LanguageItem>().language = entry.language;
     auto& sender = object.AddComponent<ButtonWithParameter>();
