@@ -50,17 +50,24 @@ TEST_F(LandTest, PricesFollowTheBlocksBoughtTheCurrencyPaidAndTheIncome) {
     ASSERT_EQ(watched.AvailableElements(), 100);
     // 100,000 × 0.75 × 1.25 = 93,750, in steps of 500.
     EXPECT_EQ(watched.CalculatePrice(), Cash(94000) + Gold(25));
+    // 100,000 × 0.97 × 1.25 = 121,250, in steps of 5,000.
+    Land().UnlockBlock(*Land().GetBlock(3, 5), Gold(1));
+    EXPECT_EQ(watched.CalculatePrice(), Cash(125000) + Gold(30));
 
     // One used cell and 399 free ones. The prices stay as they were first asked for, until the next purchase.
     const auto tune = [](CatalogueEntry& shop) { shop.profitTime = 3600, shop.baseProfitCurrencies = Cash(100'001); };
     Build(Custom(BuildingKind::Commercial, tune), {40, 70});
-    EXPECT_EQ(watched.CalculatePrice().GetValue("Cash"), 94000);
-    for (int v : {5, 4, 3})
+    EXPECT_EQ(watched.CalculatePrice().GetValue("Cash"), 125000);
+    for (int v : {4, 3})
         Land().UnlockBlock(*Land().GetBlock(3, v), Gold(1));
     const int used = Land().UsedElements();
     ASSERT_EQ(used + Land().UnusedElements(), 700);
-    const double cash = 100'001 / used * (used + (700 - used) / 2) * (0.75 + 3 * 0.22) * 1.25;
-    EXPECT_NEAR(watched.CalculatePrice().GetValue("Cash").ToDouble(), cash * 1.025, cash * 0.025);
+    // Rounded up to three significant digits, of which the last is 0 or 5.
+    const Decimal raw = Decimal(100'001 / used * (used + (700 - used) / 2)) * (0.75_m + 3 * 0.22_m) * 1.25_m;
+    Decimal step = 5;
+    for (Decimal digits = 1000; digits <= raw; digits *= 10)
+        step *= 10;
+    EXPECT_EQ(watched.CalculatePrice().GetValue("Cash"), step * (raw / step).Ceiling());
     EXPECT_EQ(watched.CalculatePrice().GetValue("Gold"), 40);
 
     Land().SetGoldCostCounter(-9);

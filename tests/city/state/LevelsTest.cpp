@@ -33,6 +33,13 @@ TEST_F(LevelsTest, AFifthOfSurplusXPIsKeptAndMayStillPassSeveralLevels) {
     City().EarnCurrencies(XP(3030));
     EXPECT_EQ(Has("XP"), 1030);
     EXPECT_EQ(City().Level(), 5);
+
+    // Only a change of XP is looked at, however far the stored XP has passed the threshold.
+    City().SetValue(MTRGameState::BalanceKey, City().Balance() + XP(100000));
+    City().GiveCurrencies(Cash(1) + Gold(1));
+    EXPECT_EQ(City().Level(), 5);
+    City().GiveCurrencies(XP(1));
+    EXPECT_GT(City().Level(), 5);
 }
 
 TEST_F(LevelsTest, RewardsGrowEveryFiveLevelsAndMakeUpForLevelsWithoutABuilding) {
