@@ -109,6 +109,9 @@ void PopupManager::CloseRecursive(bool animated) {
                 popup->FinishClose();
             else
                 popup->ClosePopup({}, animated, true);
+            // A popup that has nowhere to go back to would otherwise hold the loop for ever.
+            if (fsm->CurrentState == popup)
+                return Log::Error("CloseRecursive: " + ClassName(typeid(*popup)) + " cannot go back.");
         }
     });
 }

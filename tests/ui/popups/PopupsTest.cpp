@@ -22,10 +22,12 @@ protected:
     PopupsTest() : GameTest([this] { Build(); }) {}
 
     void Build() {
-        Gui::Build([](Gui& gui) {
+        Gui::Build([this](Gui& gui) {
             gui.startState = gui.AddScreen<Home, GUIView>("Home", 0).first;
             gui.AddScreen<Placing, GUIView>("Placing", 0);
-            Kit::Popup<Lower, PopupBaseView>(gui, "Lower", {400, 300});
+            Lower& lower = Kit::Popup<Lower, PopupBaseView>(gui, "Lower", {400, 300}).state;
+            if (startOnPopup)
+                gui.startState = &lower;
             Kit::Popup<Upper, PopupBaseView>(gui, "Upper", {400, 300});
             Screens::AddMessagePopups(gui);
         });
@@ -49,6 +51,7 @@ protected:
     int DepthOf(const char* layer) { return Popups().Object().FindChild(layer)->GetComponent<PanelWidget>()->depth; }
 
     Action<> beforeFirstFrame;
+    bool startOnPopup = false;
     std::string notes;
 };
 
@@ -157,6 +160,15 @@ TEST_F(PopupsTest, ACoveredPopupThatClosesGoesBackOnceUncovered) {
     EXPECT_EQ(Current(), "Home");
     EXPECT_EQ(notes, "closed");
     EXPECT_EQ(PopupBaseView::PopupCount(), 0);
+}
+
+TEST_F(PopupsTest, CloseRecursiveStopsAtAPopupWithNowhereToGoBackTo) {
+    startOnPopup = true;
+    Popups().CloseRecursive(false);
+    Popups().CloseRecursive(false);
+    EXPECT_EQ(Current(), "Lower");
+    EXPECT_EQ(TakeLogged("Cannot switch to a null state."), 1);
+    EXPECT_EQ(TakeLogged("CloseRecursive: Lower cannot go back."), 2);
 }
 
 TEST_F(PopupsTest, ARequestBeforeTheFirstFrameIsKept) {
