@@ -76,7 +76,7 @@ void AddFigures(HUDView& view) {
 }
 
 void AddMoney(HUDView& view) {
-    constexpr float RightEnd = -104;
+    constexpr float RightEnd = -112;
     constexpr float PlusSize = 42;
     SceneObject& corner = Group(view.Object(), "Money", Pivot::TopRight);
     const auto add = [&](const std::string& name, const char* icon, float y, float width, Click click) {
