@@ -62,6 +62,8 @@ void OrvaneController::LogOutPlayer() {
 
 void OrvaneController::ClearInstall() {
     LogOutPlayer();
+    // A new install must not go on with the old one's token.
+    _installAccessToken = nullptr;
     stored.Set(InstallUuidKey, "");
     stored.SetCredential(InstallSecretKey, "");
     stored.Set(PlayerUuidKey, "");
