@@ -3,6 +3,7 @@
 #include "online/PlatformTest.h"
 #include "online/account/OrvaneController.h"
 #include "online/leaderboards/OrvaneLeaderboardController.h"
+#include "online/request/OrvaneControllers.h"
 #include "online/request/OrvaneException.h"
 
 namespace KestrelEngine::Orvane {
@@ -279,6 +280,48 @@ TEST_F(OrvaneClientTest, TheBoardsLogInAgainWithTheStoredTokenAndSendOnlySignedR
     EXPECT_EQ(boards->GetPage(2).FirstRank(), 1);
     EXPECT_EQ(boards->GetGlobalTop().FirstRank(), 1);
     EXPECT_EQ(boards->GetPage(7).FirstRank(), 1);
+}
+
+TEST_F(OrvaneClientTest, ACallbackLoginOfAKindRunsOneAtATimeAndLogsNoCredential) {
+    platform.AddAccount("Bob", "sesame");
+    const auto routines = std::make_shared<ComponentRoutines>(runner);
+    const auto http = std::make_shared<HttpController>(routines);
+    const auto oauth = std::make_shared<OAuthController>();
+    oauth->OAuthResource = "accounts";
+    oauth->LoginPlayer("Bob", "sesame", "read-write");
+    EXPECT_EQ(TakeLogged("Http controller of oAuth"), 1);
+    oauth->SetControllers(http, Testing::FakePlatform::GameId, 21832);
+
+    std::vector<std::string> events;
+    oauth->PlayerLoginEvent.Add(
+        [&](const std::shared_ptr<AccessToken>& token, const std::string& refresh, const std::string& label) {
+            events.push_back(label + (token->hasExpired() || refresh.empty() ? " bad" : " ok"));
+        });
+    oauth->PlayerLoginFailedEvent.Add([&](int code, const std::string& message, const std::string& label) {
+        events.push_back(label + " " + std::to_string(code) + " " + message);
+    });
+    oauth->LoginPlayer("Bob", "sesame", "read-write");
+    oauth->LoginPlayer("Bob", "wrong", "read-write");
+    Settle();
+    oauth->LoginPlayer("Bob", "wrong", "read-write");
+    Settle();
+    EXPECT_EQ(events, (std::vector<std::string>{"password ok", "password 401 refused"}));
+    EXPECT_EQ(server.Requests("/login/accounts").size(), 2u);
+    EXPECT_EQ(server.Requests("/login/accounts").front().target,
+              "/login/accounts?vantor=1&app=0b5e7a52-harbor&v=21832");
+
+    server.On("/login/accounts", {500, "sorry"});
+    http->Post(server.Url("/login/accounts?access_token=tok3n&x=1"), "grant_type=password&password=sesame", {}, nullptr,
+               nullptr);
+    Settle();
+    EXPECT_EQ(TakeLogged("access_token=&x=1\nSending: \nHttp error: 500"), 1);
+
+    ApiController api(http, Testing::FakePlatform::GameId, 21832);
+    std::string failure;
+    api.ApiPost(server.Url("/accounts"), Json::Object{{"username", "Bob"}}, nullptr,
+                [&](int code, const std::string& message) { failure = std::to_string(code) + " " + message; });
+    Settle();
+    EXPECT_EQ(failure, "0 401 Unauthorized"); // no token, so the server turns it away
 }
 
 } // namespace
