@@ -83,7 +83,6 @@ TEST_F(OrvaneClientTest, RegistersLinksPostsAScoreAndReadsTheBoards) {
     EXPECT_EQ(sent, std::vector<std::string>{"+High score sent!"});
     EXPECT_EQ(boards->GobalRank(), 26);
     EXPECT_EQ(boards->Page(), 2);
-    EXPECT_FALSE(boards->InGlobalTop() && boards->GobalRank() > 100);
 
     boards->StartLeaderboardSync();
     Settle();
@@ -154,6 +153,20 @@ TEST_F(OrvaneClientTest, CreatingANameFailsWithTheServersCodesAndTheFirstFailing
     server.On("/accounts", {.body = "[]"});
     EXPECT_TRUE(Finish(orvane->CreatePlayer(AccessToken(), "Dee", "sesame")));
     EXPECT_EQ(TakeLogged("/accounts returned Array but was expecting Object"), 1);
+
+    // A server that echoes the call in its complaint gets neither the token nor the password into the log.
+    server.OnRequest("/accounts", [](const auto& request) {
+        const Json refusal = Json::Object{{"code", 500}, {"message", request.target + " " + request.body}};
+        return Reply{200, refusal.ToString(), "application/json"};
+    });
+    const auto echoed =
+        Finish(orvane->CreatePlayer(AccessToken("tok+/&en", "", DateTime::UtcNow()), "Dee", "pass word&"));
+    ASSERT_TRUE(echoed);
+    const std::string message = echoed->what();
+    EXPECT_NE(message.find("/accounts"), std::string::npos);
+    for (const std::string secret : {"tok+", "tok%2B", "pass word", "pass+word", "pass%20word"})
+        EXPECT_EQ(message.find(secret), std::string::npos) << message;
+    EXPECT_EQ(TakeLogged("Server error(500): /accounts"), 1);
 }
 
 TEST_F(OrvaneClientTest, ACreationUnderWayTurnsAwayASecond) {
@@ -253,7 +266,7 @@ TEST_F(OrvaneClientTest, TheBoardsLogInAgainWithTheStoredTokenAndSendOnlySignedR
     EXPECT_EQ(server.Requests("/leaderboards/records").size(), 1u);
     EXPECT_EQ(boards->GobalRank(), 1);
     EXPECT_TRUE(boards->IsLoggedIn());
-    EXPECT_EQ(TakeLogged("token-"), 0);
+    EXPECT_EQ(TakeLogged("token+/&") + TakeLogged("refresh-"), 0);
 
     int lost = 0;
     boards->LoginLostEvent.Add([&] { ++lost; });
