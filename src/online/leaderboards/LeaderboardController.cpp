@@ -23,18 +23,6 @@ std::string NameOf(LeaderboardErrors error) {
     return Names[int(error)];
 }
 
-std::vector<ScoreRecord> parseRecords(const Json& data) {
-    std::vector<ScoreRecord> records;
-    if (!data.IsArray()) {
-        Log::Error("Exprected leaderboards json to be an array. But got " + JSONParse::KindName(data));
-        return records;
-    }
-    for (const Json& element : data.AsArray())
-        if (auto record = ScoreRecord::fromJson(element); record && records.size() < PageCache::MostEntriesKept)
-            records.push_back(std::move(*record));
-    return records;
-}
-
 LeaderboardErrors LogFailedPost(const ApiError& error) {
     if (error.Status == 0) {
         Log::Info("Failed to update leaderboard record. Message:" + error.Error);
@@ -145,7 +133,7 @@ Routine LeaderboardController::CoFetchLeaderboard(std::string boardName, int pag
     const auto call = Get(BoardAddress(boardName).Segment(std::to_string(page)));
     co_yield call;
     if (const ApiError* error = call->Error(); !error)
-        GlobalBoardsCache().Store(page, parseRecords(call->Result()->Json), &ScoreRecord::Rank);
+        GlobalBoardsCache().Store(page, PageCache::ParseRecords(call->Result()->Json), &ScoreRecord::Rank);
     else if (error->NoInternet)
         Log::Info("Failed to update leaderboards. (No internet) Message:" + error->Error);
     else
@@ -157,7 +145,7 @@ Routine LeaderboardController::CoFetchCountryLeaderboard(std::string boardName, 
     const auto call = Get(BoardAddress(boardName).Segment(countryCode).Segment(std::to_string(page)));
     co_yield call;
     if (call->Result())
-        CountryBoardsCache().Store(page, parseRecords(call->Result()->Json), &ScoreRecord::CountryRank);
+        CountryBoardsCache().Store(page, PageCache::ParseRecords(call->Result()->Json), &ScoreRecord::CountryRank);
 }
 
 std::string LeaderboardController::SignRecord(const ScoreRecord& record, const std::string& leaderboardSecret) const {

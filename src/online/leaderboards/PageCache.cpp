@@ -1,5 +1,8 @@
 #include "online/leaderboards/PageCache.h"
 
+#include "engine/base/Log.h"
+#include "online/request/JSONParse.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -23,6 +26,18 @@ PageCache::Pages PageCache::Joined(Pages first, const Pages& second) {
         if (std::ranges::find(first, page) == first.end())
             first.push_back(page);
     return first;
+}
+
+std::vector<ScoreRecord> PageCache::ParseRecords(const Json& data) {
+    std::vector<ScoreRecord> records;
+    if (!data.IsArray()) {
+        Log::Error("Exprected leaderboards json to be an array. But got " + JSONParse::KindName(data));
+        return records;
+    }
+    for (const Json& element : data.AsArray())
+        if (auto record = ScoreRecord::fromJson(element); record && records.size() < MostEntriesKept)
+            records.push_back(std::move(*record));
+    return records;
 }
 
 void PageCache::Store(int page, const std::vector<ScoreRecord>& records, int ScoreRecord::*rank) {

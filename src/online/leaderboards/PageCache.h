@@ -22,6 +22,8 @@ public:
     /// Each page once, at its first place.
     static Pages Joined(Pages first, const Pages& second);
 
+    /// The records of a page's answer, up to `MostEntriesKept`; no list counts as none.
+    static std::vector<ScoreRecord> ParseRecords(const Json& data);
     /// Replaces a page. Its first record's `rank` is where it starts.
     void Store(int page, const std::vector<ScoreRecord>& records, int ScoreRecord::*rank);
     /// One board of at most `size` of the cached entries themselves, numbered on from the lowest page that has any.

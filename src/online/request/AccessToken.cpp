@@ -2,9 +2,18 @@
 
 namespace Kestrel::Cloud {
 
+namespace {
+
+constexpr double MarginSeconds = 30;
+
+} // namespace
+
 bool AccessToken::HasExpired() const {
-    constexpr double MarginSeconds = 30;
-    return token.empty() || expires <= DateTime::UtcNow().AddSeconds(MarginSeconds);
+    return token.empty() || hasExpired();
+}
+
+bool AccessToken::hasExpired() const {
+    return expires <= DateTime::UtcNow().AddSeconds(MarginSeconds);
 }
 
 StoredDictionary AccessToken::ToStorage() const {

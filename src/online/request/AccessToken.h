@@ -33,7 +33,8 @@ public:
     const std::string& Token() const override { return token; }
     /// Also in its last 30 seconds, so that it does not run out on the way.
     bool HasExpired() const override;
-    bool hasExpired() const { return HasExpired(); }
+    /// The older client's test, by the date alone: only a token without one reads as expired whatever its text.
+    bool hasExpired() const;
     void Invalidate() { *this = AccessToken(); }
 
     StoredDictionary ToStorage() const override;

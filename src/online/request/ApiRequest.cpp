@@ -17,9 +17,11 @@ std::string TokenIn(std::string_view url) {
 } // namespace
 
 ApiRequest::ApiRequest(std::shared_ptr<WebRequest> request, const Json& body)
-    : HttpCall({TokenIn(request->Url()), JSONParse::StringField(body, "password"),
-                JSONParse::StringField(body, "install_secret")}),
-      request(std::move(request)) {}
+    : HttpCall(SecretsOf(request->Url(), body)), request(std::move(request)) {}
+
+std::vector<std::string> ApiRequest::SecretsOf(const std::string& url, const Json& body) {
+    return {TokenIn(url), JSONParse::StringField(body, "password"), JSONParse::StringField(body, "install_secret")};
+}
 
 std::shared_ptr<ApiRequest> ApiRequest::Get(const std::string& call) {
     return std::make_shared<ApiRequest>(WebRequest::Get(call), Json());

@@ -23,6 +23,8 @@ public:
     static std::shared_ptr<ApiRequest> Get(const std::string& call, const std::string& v, const std::string& app);
     static std::shared_ptr<ApiRequest> Post(const std::string& call, const Json& json, const std::string& v,
                                             const std::string& app);
+    /// What a call sends that must stay out of its error: the token in its address, a password or secret in its body.
+    static std::vector<std::string> SecretsOf(const std::string& url, const Json& body);
 
 private:
     const WebRequest* Finished() const override { return request->IsDone() ? request.get() : nullptr; }

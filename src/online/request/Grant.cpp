@@ -8,13 +8,21 @@ namespace Kestrel::Cloud {
 
 std::shared_ptr<Grant> Grant::WithPassword(const std::string& endPoint, const std::string& username,
                                            const std::string& password, const std::string& scope) {
-    return Send(endPoint,
-                {{"scope", scope}, {"grant_type", "password"}, {"password", password}, {"username", username}});
+    return Send(endPoint, PasswordForm(username, password, scope));
 }
 
 std::shared_ptr<Grant> Grant::WithRefreshToken(const std::string& endPoint, const std::string& refreshToken,
                                                const std::string& scope) {
-    return Send(endPoint, {{"scope", scope}, {"grant_type", "refresh_token"}, {"refresh_token", refreshToken}});
+    return Send(endPoint, RefreshTokenForm(refreshToken, scope));
+}
+
+WebRequest::Form Grant::PasswordForm(const std::string& username, const std::string& password,
+                                     const std::string& scope) {
+    return {{"scope", scope}, {"grant_type", "password"}, {"password", password}, {"username", username}};
+}
+
+WebRequest::Form Grant::RefreshTokenForm(const std::string& refreshToken, const std::string& scope) {
+    return {{"scope", scope}, {"grant_type", "refresh_token"}, {"refresh_token", refreshToken}};
 }
 
 bool Grant::IsLocked(const std::string& endPoint) {

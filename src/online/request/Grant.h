@@ -13,6 +13,10 @@ public:
                                                const std::string& password, const std::string& scope);
     static std::shared_ptr<Grant> WithRefreshToken(const std::string& endPoint, const std::string& refreshToken,
                                                    const std::string& scope);
+    /// The forms these send, field by field in the order the server expects.
+    static WebRequest::Form PasswordForm(const std::string& username, const std::string& password,
+                                         const std::string& scope);
+    static WebRequest::Form RefreshTokenForm(const std::string& refreshToken, const std::string& scope);
     /// A grant to the end point is pending.
     static bool IsLocked(const std::string& endPoint);
 
