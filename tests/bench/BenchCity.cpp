@@ -19,6 +19,7 @@
 #include "world/roads/Road.h"
 #include "world/vehicles/Vehicle.h"
 
+#include <filesystem>
 #include <iostream>
 #include <map>
 
@@ -177,7 +178,9 @@ City& City::Open(Extent extent) {
         city->LayOut();
         city->game->Quit();
         city->Kill();
+        city->KeepLaidOut();
     }
+    city->Restore();
     city->StartFromFiles();
     return *city;
 }
@@ -199,6 +202,20 @@ CityFigures City::PrepareForWindow(const std::string& base) {
     city.game->Quit();
     city.Kill();
     return city.figures;
+}
+
+void City::KeepLaidOut() {
+    laidOutClock = *clock;
+    for (const std::string& folder : {data, config})
+        std::filesystem::copy(folder, folder + ".laid-out", std::filesystem::copy_options::recursive);
+}
+
+void City::Restore() {
+    *clock = laidOutClock;
+    for (const std::string& folder : {data, config}) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(folder + ".laid-out", folder, std::filesystem::copy_options::recursive);
+    }
 }
 
 void City::Install() const {

@@ -40,12 +40,16 @@ public:
     void StartFromFiles(bool settle = true);
     /// Drops the running game without saving.
     void Kill();
+    /// Puts the files and the clock back as they were when the city was laid out, so that each start finds the same
+    /// city at the same time. The game must be closed.
+    void Restore();
     /// The camera as far out as it goes, and settled.
     void ZoomOutFully();
 
 private:
     explicit City(Extent extent);
     void Install() const;
+    void KeepLaidOut();
     void LayOut();
 
     Extent extent;
@@ -54,6 +58,7 @@ private:
     std::optional<Testing::Driver> game;
     CityFigures figures;
     std::string data, cache, config;
+    Vantor::VirtualClock laidOutClock;
 };
 
 /// Counts of what stands on the island right now.

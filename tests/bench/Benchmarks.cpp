@@ -127,6 +127,7 @@ void LoadCity(benchmark::State& state, Extent extent) {
     for (auto _ : state) {
         state.PauseTiming();
         city.Kill();
+        city.Restore();
         state.ResumeTiming();
         city.StartFromFiles(false);
     }
