@@ -207,14 +207,16 @@ CityFigures City::PrepareForWindow(const std::string& base) {
 void City::KeepLaidOut() {
     laidOutClock = *clock;
     for (const std::string& folder : {data, config})
-        std::filesystem::copy(folder, folder + ".laid-out", std::filesystem::copy_options::recursive);
+        if (std::filesystem::exists(folder))
+            std::filesystem::copy(folder, folder + ".laid-out", std::filesystem::copy_options::recursive);
 }
 
 void City::Restore() {
     *clock = laidOutClock;
     for (const std::string& folder : {data, config}) {
         std::filesystem::remove_all(folder);
-        std::filesystem::copy(folder + ".laid-out", folder, std::filesystem::copy_options::recursive);
+        if (std::filesystem::exists(folder + ".laid-out"))
+            std::filesystem::copy(folder + ".laid-out", folder, std::filesystem::copy_options::recursive);
     }
 }
 
