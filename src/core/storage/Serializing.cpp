@@ -68,6 +68,12 @@ void Serializing::Rename(const std::string& newKey) {
     Root().Set(newKey, state);
 }
 
+std::optional<StoredDictionary> Serializing::Entry() const {
+    if (!started || isDeserializing || isSerializing || StorageKey.empty())
+        return std::nullopt;
+    return Root().TryGet<StoredDictionary>(StorageKey);
+}
+
 std::string Serializing::DictToString(const StoredDictionary& dictionary) {
     std::string text;
     for (const auto& [key, value] : dictionary)

@@ -4,6 +4,8 @@
 #include "core/storage/StoredValue.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace KestrelEngine {
 
 /// Implemented by the components whose state a `Serializing` on the same object keeps.
@@ -40,6 +42,10 @@ public:
     void Delete();
     /// Moves the stored state, over whatever the new key holds.
     void Rename(const std::string& newKey);
+
+    /// The live entry that a write would fill now, for a listener that keeps it up to date in place between whole
+    /// writes. None while a read or write is under way, before the first read, and when nothing is stored.
+    std::optional<StoredDictionary> Entry() const;
 
     /// { "a" => "1", "b" => "2" }
     static std::string DictToString(const StoredDictionary& dictionary);

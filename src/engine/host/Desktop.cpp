@@ -1,5 +1,6 @@
 #include "engine/host/Desktop.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Process.h"
 #include "engine/host/GameRun.h"
 #include "engine/host/Speakers.h"
@@ -11,6 +12,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <fmt/format.h>
 #include <optional>
 #include <thread>
 
@@ -29,6 +32,38 @@ void CatchSignals() {
     std::signal(SIGPIPE, SIG_IGN);
 }
 
+/// Logs when the first picture is shown and, when HARBORVIEW_FRAME_STATS is set, the frames shown every few seconds:
+/// what a look at the game's speed needs.
+class FrameStats {
+public:
+    void Shown() {
+        const auto now = std::chrono::steady_clock::now();
+        if (++frames == 1)
+            Log::Info(fmt::format("First picture after {:.3f} s", Seconds(launch, now)));
+        if (!reports)
+            return;
+        const double seconds = Seconds(periodStart, now);
+        if (seconds < ReportSeconds)
+            return;
+        Log::Info(fmt::format("{:.1f} frames a second", double(frames - periodFrames) / seconds));
+        periodStart = now;
+        periodFrames = frames;
+    }
+
+private:
+    static constexpr double ReportSeconds = 5;
+
+    static double Seconds(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+        return std::chrono::duration<double>(to - from).count();
+    }
+
+    std::chrono::steady_clock::time_point launch = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point periodStart = launch;
+    bool reports = std::getenv("HARBORVIEW_FRAME_STATS") != nullptr;
+    long frames = 0;
+    long periodFrames = 0;
+};
+
 class FramePacer {
 public:
     void WaitForNextFrame() {
@@ -44,7 +79,7 @@ private:
     std::chrono::steady_clock::time_point due = std::chrono::steady_clock::now();
 };
 
-void RunFrames(Window& window) {
+void RunFrames(Window& window, FrameStats& stats) {
     Speakers speakers;
     FramePacer pacer;
     while (!quitSignalled && !Application::IsQuitRequested()) {
@@ -56,6 +91,7 @@ void RunFrames(Window& window) {
             continue;
         Stage::Current().RunFrame();
         window.Show(Rendering::Current().Compose());
+        stats.Shown();
         pacer.WaitForNextFrame();
     }
 }
@@ -63,6 +99,7 @@ void RunFrames(Window& window) {
 } // namespace
 
 int RunOnDesktop(const DesktopGame& game) {
+    FrameStats stats;
     CatchSignals();
     int status = EXIT_SUCCESS;
     std::optional<Window> window;
@@ -70,7 +107,7 @@ int RunOnDesktop(const DesktopGame& game) {
         const GameRun run;
         window.emplace(game.title, game.icon);
         game.start();
-        RunFrames(*window);
+        RunFrames(*window, stats);
         Application::Shutdown();
     } catch (const std::exception& failure) {
         // Without the quit moment, so that nothing half set up is saved.

@@ -22,6 +22,11 @@ std::string LayoutKey(GridIndex anchor) {
     return std::to_string(anchor.u) + ',' + std::to_string(anchor.v);
 }
 
+std::string LayoutValue(const GridTile& tile, bool mirrored) {
+    const std::string& name = tile.Object().name;
+    return mirrored ? MirroredMark + name : name;
+}
+
 GridIndex ParseLayoutKey(const std::string& key) {
     const std::vector<std::string> parts = Strings::Split(key, ',');
     if (parts.size() != 2)
@@ -169,8 +174,11 @@ void IsometricGrid::AddTileAt(GridTile& tile, GridIndex index, bool serialize) {
         entry->StorageLifecycle = StorageLifecycle::Game;
         entry->StorageKey = TileKey(index);
     }
+    const bool added = !tiles.Contains(index);
     tiles.Set(index, &tile);
-    if (serialize && !deserializing)
+    if (!serialize || deserializing)
+        writtenLayout.reset();
+    else if (!added || !UpdateLayoutEntry(index, &tile))
         SaveLayoutFor(tile);
 }
 
@@ -180,8 +188,12 @@ void IsometricGrid::RemoveAtIndex(GridIndex index, GridSize size, bool serialize
         return Log::Warning(Format("Tile does not exist at {0}.", index));
     Mark({index, size}, nullptr);
     tiles.Remove(index);
-    if (serialize)
-        Unsave(*tile);
+    if (!serialize)
+        return writtenLayout.reset();
+    if (auto* entry = tile->Object().GetComponent<Serializing>())
+        entry->Delete();
+    if (!UpdateLayoutEntry(index, nullptr))
+        SaveLayoutFor(*tile);
 }
 
 void IsometricGrid::Lift(GridTile& tile) {
@@ -190,6 +202,7 @@ void IsometricGrid::Lift(GridTile& tile) {
 }
 
 void IsometricGrid::MoveTileFrom(GridTile& tile, GridIndex /*oldIndex*/, bool serialize) {
+    writtenLayout.reset();
     lifted.reset();
     Mark(tile.footprint(), &tile);
     if (Serializing* entry = serialize ? tile.Object().GetComponent<Serializing>() : nullptr)
@@ -222,8 +235,24 @@ bool IsometricGrid::CanSerialize(const GridTile& tile) const {
 }
 
 void IsometricGrid::SaveLayoutFor(const GridTile& tile) {
+    // A whole write sets it again.
+    writtenLayout.reset();
     if (serializing && CanSerialize(tile))
         serializing->Serialize();
+}
+
+bool IsometricGrid::UpdateLayoutEntry(GridIndex anchor, const GridTile* added) {
+    const std::optional<StoredDictionary> entry =
+        serializing && writtenLayout && !lifted ? serializing->Entry() : std::nullopt;
+    if (!entry || *entry != *writtenLayout) {
+        writtenLayout.reset();
+        return false;
+    }
+    if (!added)
+        writtenLayout->Remove(LayoutKey(anchor));
+    else if (CanSerialize(*added))
+        writtenLayout->Set(LayoutKey(anchor), LayoutValue(*added, added->mirrored()));
+    return true;
 }
 
 void IsometricGrid::Unsave(const GridTile& tile) {
@@ -246,7 +275,7 @@ void IsometricGrid::OnSerialize(StoredDictionary& values) {
     const auto write = [&](const GridTile& tile, GridIndex anchor, bool mirrored) {
         const std::string& name = tile.Object().name;
         if (registry->HaveTemplateWithName(name))
-            values.Set(LayoutKey(anchor), mirrored ? MirroredMark + name : name);
+            values.Set(LayoutKey(anchor), LayoutValue(tile, mirrored));
     };
     values.Clear();
     for (const auto& [anchor, tile] : tiles)
@@ -254,9 +283,11 @@ void IsometricGrid::OnSerialize(StoredDictionary& values) {
             write(*tile, anchor, tile->mirrored());
     if (lifted && lifted->tile)
         write(*lifted->tile, lifted->home.anchor, lifted->mirrored);
+    writtenLayout = values;
 }
 
 void IsometricGrid::OnDeserialize(const StoredDictionary& values) {
+    writtenLayout.reset();
     SceneObjectManager* registry = Registry();
     if (!registry)
         return Log::Error("Cannot deserialize grid without SceneObjectManager.");

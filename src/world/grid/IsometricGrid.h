@@ -100,6 +100,9 @@ private:
     void Mark(const Footprint& area, GridTile* tile);
     SceneObjectManager* Registry() const;
     void SaveLayoutFor(const GridTile& tile);
+    /// Adds or removes the one entry of the stored layout, when that leaves what a whole write would leave: the
+    /// layout as last written, with nothing changed since and nothing lifted. False when a whole write is needed.
+    bool UpdateLayoutEntry(GridIndex anchor, const GridTile* added);
     /// Deletes the stored entry of a tile that has left the grid, and saves the layout without it.
     void Unsave(const GridTile& tile);
     void LoadEntry(SceneObjectManager& registry, const std::string& key, const std::string& text);
@@ -109,6 +112,8 @@ private:
     OrderedMap<GridIndex, Ref<GridTile>> tiles;
     std::optional<LiftedTile> lifted;
     Ref<Serializing> serializing;
+    /// The stored layout while it is exactly what a whole write of the tiles would give.
+    std::optional<StoredDictionary> writtenLayout;
     bool deserializing = false;
 };
 

@@ -40,6 +40,26 @@ TEST_F(GridTest, AMirroredTileExchangesItsAxesAndIsLoadedMirrored) {
     EXPECT_EQ(barn.LocalPosition(), Vector3(0, -300, -1.125f));
 }
 
+TEST_F(GridTest, TheLayoutFollowsPlacingRemovingAndMovingInTheOrderOfAWholeWrite) {
+    Place("hut", {2, 2});
+    Place("hut", {4, 4});
+    Place("house", {8, 8});
+    Place("hut", {12, 12});
+    Build().DestroyTile(Grid().TileAt({4, 4}));
+    Pass(DemolishSeconds);
+    Build().BeginMove(Grid().TileAt({8, 8})->Object());
+    Build().UpdateBuild({20, 20});
+    Build().FinishBuild();
+    Place("hut", {6, 6});
+    Build().DestroyTile(Grid().TileAt({2, 2}));
+    Pass(DemolishSeconds);
+
+    const std::vector<std::string> kept = SavedCity().GetOrAddDictionary("Grid").Keys();
+    EXPECT_EQ(kept, (std::vector<std::string>{"12,12", "20,20", "6,6"}));
+    Grid().Object().GetComponent<Serializing>()->Serialize();
+    EXPECT_EQ(SavedCity().GetOrAddDictionary("Grid").Keys(), kept);
+}
+
 TEST_F(GridTest, DamagedLayoutEntriesAreSkippedAndTheRestLoads) {
     SavedCity().Set("Grid", StoredDictionary{{"x,3", "hut"},
                                              {"7", "hut"},

@@ -1,0 +1,183 @@
+// The game's costs on a full island and on a quarter of it, so that their growth with the city can be read off.
+
+#include "bench/BenchCity.h"
+
+#include "city/controller/Harborview.h"
+#include "city/state/MTRGameState.h"
+#include "city/state/MTRGameStats.h"
+#include "core/scheduling/Timing.h"
+#include "core/storage/Storage.h"
+#include "engine/base/Process.h"
+#include "engine/render/Rendering.h"
+#include "ui/hud/HUDConfirmState.h"
+#include "ui/popups/PopupManager.h"
+#include "world/grid/IsometricGrid.h"
+#include "world/grid/IsometricIsland.h"
+#include "world/placement/Builder.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string_view>
+
+using namespace MTR;
+
+namespace Bench {
+namespace {
+
+// A warp this long stays at full speed for the whole measurement.
+constexpr double WarpSeconds = 30 * 24 * 3600;
+constexpr double WarpScale = 1000;
+// Where a placement is made over and over: a cell in the middle of the starting land.
+constexpr GridIndex PlacementCell{41, 68};
+constexpr const char* PlacedBuilding = "apartment_block";
+
+Harborview& Controller() {
+    return *MTRGameStats::Instance()->city;
+}
+
+Builder& Rules() {
+    return *MTRGameStats::Instance()->island->builder();
+}
+
+IsometricGrid& Grid() {
+    return *MTRGameStats::Instance()->island->grid();
+}
+
+void Describe(benchmark::State& state, const City& city) {
+    state.counters["buildings"] = city.Figures().buildings;
+    state.counters["ways"] = city.Figures().wayPieces;
+    state.counters["vehicles"] = CountTraffic();
+}
+
+void FrameUpdate(benchmark::State& state, Extent extent) {
+    City& city = City::Open(extent);
+    Vantor::HeadlessHost& host = city.Game().Host();
+    for (auto _ : state)
+        host.Step();
+    Describe(state, city);
+}
+
+void FrameUpdateInWarp(benchmark::State& state, Extent extent) {
+    City& city = City::Open(extent);
+    if (!Controller().IsTimeSpeedupActive())
+        Controller().StartSpeedup(WarpSeconds);
+    city.Game().WaitUntil([] { return Timing::scale() >= WarpScale; }, "full speed");
+    Vantor::HeadlessHost& host = city.Game().Host();
+    for (auto _ : state)
+        host.Step();
+    Describe(state, city);
+    state.counters["scale"] = Timing::scale();
+}
+
+void DrawList(benchmark::State& state, Extent extent) {
+    City& city = City::Open(extent);
+    city.ZoomOutFully();
+    std::size_t quads = 0, batches = 0;
+    for (auto _ : state) {
+        const Vantor::DrawList& list = Vantor::Rendering::Current().Compose();
+        quads = list.Quads().size();
+        batches = list.Batches().size();
+    }
+    Describe(state, city);
+    state.counters["quads"] = double(quads);
+    state.counters["batches"] = double(batches);
+}
+
+/// Opens the shop's placement on a cleared spot, as the player would, ready to be confirmed.
+void HoldPlacement() {
+    if (GridTile* tile = Grid().TileAt(PlacementCell))
+        Rules().DestroyTile(tile);
+    MTRGameState::Instance()->GiveCurrencies({"Cash", 1'000'000});
+    Controller().StartBuilding(SceneObjectManager::Instance()->GetTemplateWithName(PlacedBuilding));
+    Rules().UpdateBuild(PlacementCell);
+}
+
+void PlaceBuilding(benchmark::State& state, Extent extent) {
+    City& city = City::Open(extent);
+    Vantor::HeadlessHost& host = city.Game().Host();
+    HUDConfirmState& bar = *PopupManager::Instance()->fsm->GetState<HUDConfirmState>();
+    for (auto _ : state) {
+        state.PauseTiming();
+        HoldPlacement();
+        host.Step();
+        state.ResumeTiming();
+        bar.OKClicked();
+        host.Step();
+        state.PauseTiming();
+        if (!Grid().TileAt(PlacementCell))
+            state.SkipWithError("the placement was not confirmed");
+        host.Step();
+        state.ResumeTiming();
+    }
+    Describe(state, city);
+}
+
+void SaveCity(benchmark::State& state, Extent extent) {
+    City& city = City::Open(extent);
+    for (auto _ : state)
+        Storage::SaveAll();
+    Describe(state, city);
+}
+
+void LoadCity(benchmark::State& state, Extent extent) {
+    City& city = City::Open(extent);
+    Describe(state, city);
+    for (auto _ : state) {
+        state.PauseTiming();
+        city.Kill();
+        city.Restore();
+        state.ResumeTiming();
+        city.StartFromFiles(false);
+    }
+    city.Kill();
+}
+
+void Register() {
+    using Measure = void (*)(benchmark::State&, Extent);
+    constexpr std::pair<const char*, Measure> Measures[] = {
+        {"FrameUpdate", FrameUpdate}, {"FrameUpdateInWarp", FrameUpdateInWarp},
+        {"DrawList", DrawList},       {"PlaceBuilding", PlaceBuilding},
+        {"SaveCity", SaveCity},       {"LoadCity", LoadCity},
+    };
+    for (const auto& [name, measure] : Measures)
+        for (const auto& [size, extent] : {std::pair{"full", Extent::Full}, std::pair{"quarter", Extent::Quarter}}) {
+            auto* benchmark = benchmark::RegisterBenchmark((std::string(name) + "/" + size).c_str(), measure, extent);
+            benchmark->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+            // Each load is a whole start of the game.
+            if (measure == LoadCity)
+                benchmark->Iterations(3);
+        }
+}
+
+/// The saves go to memory, so that the disk's flush is not what is measured.
+void KeepFilesInMemory() {
+    std::error_code ignored;
+    if (!std::getenv("TMPDIR") && std::filesystem::is_directory("/dev/shm", ignored))
+        setenv("TMPDIR", "/dev/shm", 1);
+}
+
+} // namespace
+} // namespace Bench
+
+int main(int argc, char** argv) {
+    constexpr std::string_view PrepareOption = "--prepare-window-city=";
+    if (argc == 2 && std::string_view(argv[1]).starts_with(PrepareOption)) {
+        const Bench::CityFigures figures =
+            Bench::City::PrepareForWindow(std::string(std::string_view(argv[1]).substr(PrepareOption.size())));
+        std::cout << figures.landBlocks << " land blocks, " << figures.buildings << " buildings, " << figures.wayPieces
+                  << " way pieces\n";
+        Vantor::Process::Reset();
+        return EXIT_SUCCESS;
+    }
+    Bench::KeepFilesInMemory();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return EXIT_FAILURE;
+    Bench::Register();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Bench::City::CloseAll();
+    return EXIT_SUCCESS;
+}
