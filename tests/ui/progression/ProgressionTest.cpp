@@ -24,6 +24,21 @@ protected:
         return -1;
     }
 
+    /// Where the day's XP came from, to see what holds a level back.
+    void PrintDay() {
+        const double xp = City().CurrenciesEarned().GetValue("XP").ToDouble();
+        const double perHour = City().CalculateProfitPerHour().GetValue("XP").ToDouble();
+        std::printf("day %.0f level %d xp %.0f (+%.0f) xp/h of shops %.0f cash %.0f land %d\n", Elapsed() / Day,
+                    City().Level(), xp, xp - lastXP, perHour, Cash().ToDouble(), landBought);
+        lastXP = xp;
+        std::string shops;
+        for (const auto& [name, count] : bought)
+            shops += " " + name + "=" + std::to_string(count);
+        std::printf("  station %d specials %zu bought%s\n", stationRuns, activated.size(), shops.c_str());
+        std::fflush(stdout);
+    }
+    double lastXP = 0;
+
     void PrintCurve() const {
         std::ofstream file;
         if (const char* path = std::getenv("HARBORVIEW_CURVE"))
@@ -59,7 +74,7 @@ TEST_F(ProgressionTest, DISABLED_ALongGameReachesLevelFiftyWithEverythingRunning
     double lastRise = 0;
     while (City().Level() < 52 || !stationRuns || activated.size() < 4) {
         PlayDay(5);
-        PrintCurve();
+        PrintDay();
         if (City().Level() > lastLevel)
             lastLevel = City().Level(), lastRise = Elapsed();
         ASSERT_LT(Elapsed() - lastRise, 6 * Day) << "stuck at level " << lastLevel;
