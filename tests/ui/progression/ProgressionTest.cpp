@@ -34,17 +34,21 @@ protected:
         std::string shops;
         for (const auto& [name, count] : bought)
             shops += " " + name + "=" + std::to_string(count);
-        std::printf("  station %d specials %zu bought%s\n", stationRuns, activated.size(), shops.c_str());
+        std::string specials;
+        for (const std::string& name : activated)
+            specials += " " + name;
+        std::printf("  station %d specials%s; bought%s\n", stationRuns, specials.c_str(), shops.c_str());
         std::fflush(stdout);
     }
     double lastXP = 0;
 
-    void PrintCurve() const {
+    void PrintCurve(bool quietly = false) const {
         std::ofstream file;
         if (const char* path = std::getenv("HARBORVIEW_CURVE"))
             file.open(path);
         for (const Point& point : Curve()) {
-            std::printf("level %d at day %.3f\n", point.level, point.day);
+            if (!quietly)
+                std::printf("level %d at day %.3f\n", point.level, point.day);
             if (file)
                 file << point.day << ',' << point.level << '\n';
         }
@@ -75,6 +79,7 @@ TEST_F(ProgressionTest, DISABLED_ALongGameReachesLevelFiftyWithEverythingRunning
     while (City().Level() < 52 || !stationRuns || activated.size() < 4) {
         PlayDay(5);
         PrintDay();
+        PrintCurve(true);
         if (City().Level() > lastLevel)
             lastLevel = City().Level(), lastRise = Elapsed();
         ASSERT_LT(Elapsed() - lastRise, 6 * Day) << "stuck at level " << lastLevel;
