@@ -20,6 +20,8 @@
 #include "world/grid/IsometricGrid.h"
 #include "world/grid/IsometricIsland.h"
 
+#include <limits>
+
 using namespace MTR;
 
 namespace Testing {
@@ -73,20 +75,6 @@ std::vector<Kind*> Own() {
     return own;
 }
 
-/// What a building gives that the city needs, at its level `level`.
-double Worth(const CatalogueEntry& entry) {
-    switch (entry.kind) {
-    case BuildingKind::Residential:
-        return entry.maxPeopleBaseValue;
-    case BuildingKind::Commercial:
-        return entry.baseProfitCurrencies.GetValue("Cash").ToDouble() * 3600 / std::max(1, entry.profitTime);
-    case BuildingKind::Power:
-        return entry.basePowerProduction;
-    default:
-        return entry.baseHappinessValue;
-    }
-}
-
 } // namespace
 
 struct Player::Offer {
@@ -96,6 +84,41 @@ struct Player::Offer {
     double worth = 0;
     double Ratio() const { return worth / std::max(cash.ToDouble(), 1.0); }
 };
+
+double Player::CyclesOverADay(int profitTime) const {
+    // The rest of this visit, then the usual visits of a day; a finished cycle waits for the next visit.
+    const double cycle = std::max(1, profitTime);
+    double ready = played + cycle, cycles = 0;
+    auto collectUntil = [&](double end) {
+        for (; ready <= end; ready += cycle)
+            ++cycles;
+    };
+    collectUntil(visitEnd);
+    double start = visitStart;
+    for (std::size_t visit = 0; start < played + Day; ++visit) {
+        start += rhythmHours[visit % rhythmHours.size()] * 3600;
+        if (ready <= start + visitMinutes * 60) {
+            ++cycles;
+            ready = std::max(ready, start) + cycle;
+        }
+        collectUntil(start + visitMinutes * 60);
+    }
+    return cycles;
+}
+
+/// What a building gives that the city needs: residents, cash a day, power or happiness.
+double Player::WorthOf(const CatalogueEntry& entry) const {
+    switch (entry.kind) {
+    case BuildingKind::Residential:
+        return entry.maxPeopleBaseValue;
+    case BuildingKind::Commercial:
+        return entry.baseProfitCurrencies.GetValue("Cash").ToDouble() * CyclesOverADay(entry.profitTime);
+    case BuildingKind::Power:
+        return entry.basePowerProduction;
+    default:
+        return entry.baseHappinessValue;
+    }
+}
 
 void Player::Begin() {
     StartPlaying();
@@ -116,6 +139,7 @@ void Player::Pass(double seconds) {
 
 void Player::Visit(double playSeconds, double awaySeconds) {
     const double end = played + playSeconds;
+    visitStart = played, visitEnd = end;
     idleSince = played;
     while (played < end) {
         CloseMessages();
@@ -150,6 +174,7 @@ bool Player::Turn() {
 
 bool Player::CollectProfits() {
     bool collected = false;
+
     for (MTRCommercialBuilding* shop : Own<MTRCommercialBuilding>()) {
         if (!shop->IsProfitWaiting() || !GridTileIcon::Instance(*shop).icon())
             continue;
@@ -208,6 +233,16 @@ bool Player::ActivateSpecials() {
         activated.insert(name);
         return true;
     };
+    // The world bank is bought first, like any shop.
+    const CatalogueEntry& bank = *Catalogue::Get().Find("world_bank");
+    if (Own<MTRWorldBank>().empty() && City().Level() >= bank.unlockLevel &&
+        Cash() >= bank.initialPurchasePrice.GetValue("Cash") + 20000) {
+        const std::optional<GridIndex> spot = SpotFor(bank);
+        if (spot && Place(bank, *spot))
+            return true;
+    }
+    if (City().Level() >= bank.unlockLevel && BuyLand(true))
+        return true;
     for (MTRHydroStation* hydro : Own<MTRHydroStation>())
         if (hydro->CurrentLevel() == 0 && tryUpgrade(*hydro, "hydro_station"))
             return true;
@@ -236,10 +271,16 @@ std::vector<Player::Offer> Player::OffersOf(BuildingKind kind) {
             continue;
         if (entry->maxFacilities > 0 && MTRGameStats::Instance()->NumberOf(entry->name) >= entry->maxFacilities)
             continue;
-        offers.push_back({entry, nullptr, price, Worth(*entry)});
+        offers.push_back({entry, nullptr, price, WorthOf(*entry)});
     }
-    // Upgrades compete with new buildings, and win when space runs short.
+    // Upgrades compete with new buildings, and win when space runs short; a shop earns nothing while it is upgraded,
+    // so most of them keep working.
+    int shops = 0, shopsUpgrading = 0;
+    for (MTRCommercialBuilding* shop : Own<MTRCommercialBuilding>())
+        ++shops, shopsUpgrading += shop->IsUpgrading();
     for (MTRBuilding* building : Own<MTRBuilding>()) {
+        if (kind == BuildingKind::Commercial && 4 * (shopsUpgrading + 1) > shops)
+            break;
         const CatalogueEntry* entry = Catalogue::Get().Find(building->CachedName());
         if (!entry || entry->kind != kind || entry->activatable || !building->IsConstructed() ||
             building->IsUpgrading() || !building->CanUpgrade())
@@ -252,7 +293,7 @@ std::vector<Player::Offer> Player::OffersOf(BuildingKind kind) {
         if (auto* home = dynamic_cast<MTRResidentialBuilding*>(building))
             worth = home->UpgradePeople(next);
         else if (auto* shop = dynamic_cast<MTRCommercialBuilding*>(building))
-            worth = shop->UpgradeProfit(next).GetValue("Cash").ToDouble() * 3600 / std::max(1, shop->profitTime);
+            worth = shop->UpgradeProfit(next).GetValue("Cash").ToDouble() * CyclesOverADay(shop->profitTime);
         else if (auto* plant = dynamic_cast<MTRPowerBuilding*>(building))
             worth = plant->UpgradePowerProduction(next);
         else
@@ -277,15 +318,21 @@ bool Player::BuyWhatIsNeeded() {
     else
         wanted.push_back(BuildingKind::Commercial);
 
-    std::vector<Offer> offers;
-    for (BuildingKind kind : wanted)
-        for (const Offer& offer : OffersOf(kind))
-            offers.push_back(offer);
-    std::ranges::stable_sort(offers, [](const Offer& a, const Offer& b) { return a.Ratio() > b.Ratio(); });
-    for (const Offer& offer : offers)
-        if (Take(offer))
-            return true;
-    return BuyLand(false);
+    auto buyOf = [&](const std::vector<BuildingKind>& kinds, bool upgrades) {
+        std::vector<Offer> offers;
+        for (BuildingKind kind : kinds)
+            for (const Offer& offer : OffersOf(kind))
+                if (upgrades || !offer.existing)
+                    offers.push_back(offer);
+        std::ranges::stable_sort(offers, [](const Offer& a, const Offer& b) { return a.Ratio() > b.Ratio(); });
+        return std::ranges::any_of(offers, [&](const Offer& offer) { return Take(offer); });
+    };
+    if (buyOf(wanted, true) || BuyLand(false))
+        return true;
+    // With nothing of that kind to be had, new homes or shops still move the city on; the money for upgrades is kept
+    // for land.
+    return wanted.front() != BuildingKind::Power &&
+           (buyOf({BuildingKind::Commercial}, false) || buyOf({BuildingKind::Residential}, false));
 }
 
 bool Player::Take(const Offer& offer) {
@@ -425,7 +472,30 @@ bool Player::Place(const CatalogueEntry& entry, GridIndex anchor) {
 }
 
 bool Player::BuyLand(bool forSpecials) {
-    // The cheapest block that can be bought, if the money is there and nothing else is wanted.
+    // For the special buildings, the block on the way to the nearest one still out of reach; else the cheapest block
+    // that can be bought, if the money is there and nothing else is wanted.
+    std::vector<GridIndex> targets;
+    if (forSpecials) {
+        auto aim = [&](MTRBuilding& building) {
+            if (building.Tile() && !Land().IsUnlockedAt(building.Tile()->index()))
+                targets.push_back(building.Tile()->index());
+        };
+        for (MTRHydroStation* hydro : Own<MTRHydroStation>())
+            aim(*hydro);
+        for (MTRTradingCenter* center : Own<MTRTradingCenter>())
+            aim(*center);
+        for (MTRCurrencyExchangeOffice* office : Own<MTRCurrencyExchangeOffice>())
+            aim(*office);
+        if (targets.empty())
+            return false;
+    }
+    auto distance = [&](const ExpansionBlock& block) {
+        const GridIndex centre{block.Origin().u + block.Size().u / 2, block.Origin().v + block.Size().v / 2};
+        int nearest = std::numeric_limits<int>::max();
+        for (GridIndex target : targets)
+            nearest = std::min(nearest, std::abs(target.u - centre.u) + std::abs(target.v - centre.v));
+        return nearest;
+    };
     ExpansionBlock* cheapest = nullptr;
     Decimal price = 0;
     for (ExpansionBlock* block : Land().Blocks()) {
@@ -434,7 +504,7 @@ bool Player::BuyLand(bool forSpecials) {
         if (!forSpecials && block->LandElements() < 20)
             continue;
         const Decimal cash = block->CalculatePrice().GetValue("Cash");
-        if (!cheapest || cash < price)
+        if (!cheapest || (forSpecials ? distance(*block) < distance(*cheapest) : cash < price))
             cheapest = block, price = cash;
     }
     if (!cheapest || Cash() < price)

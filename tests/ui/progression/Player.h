@@ -40,9 +40,16 @@ protected:
     int landBought = 0;
     bool stationRuns = false;
     std::set<std::string> activated;
+    /// The hours between the starts of the visits of a day, and the minutes of each visit, by which the player
+    /// judges what a shop will bring in.
+    std::vector<double> rhythmHours{6, 6, 12};
+    double visitMinutes = 5;
 
 private:
     bool Turn();
+    /// The cycles of that length a shop completes and the player collects over the next day.
+    double CyclesOverADay(int profitTime) const;
+    double WorthOf(const MTR::CatalogueEntry& entry) const;
     bool CollectProfits();
     bool ActivateSpecials();
     bool BuyWhatIsNeeded();
@@ -65,6 +72,7 @@ private:
 
     double elapsed = 0;
     double played = 0;
+    double visitStart = 0, visitEnd = 0;
     double idleSince = 0;
     double longestIdle = 0;
     std::vector<Point> curve{{0, 1}};

@@ -24,12 +24,31 @@ protected:
         return -1;
     }
 
-    void PrintCurve() const {
+    /// Where the day's XP came from, to see what holds a level back.
+    void PrintDay() {
+        const double xp = City().CurrenciesEarned().GetValue("XP").ToDouble();
+        const double perHour = City().CalculateProfitPerHour().GetValue("XP").ToDouble();
+        std::printf("day %.0f level %d xp %.0f (+%.0f) xp/h of shops %.0f cash %.0f land %d\n", Elapsed() / Day,
+                    City().Level(), xp, xp - lastXP, perHour, Cash().ToDouble(), landBought);
+        lastXP = xp;
+        std::string shops;
+        for (const auto& [name, count] : bought)
+            shops += " " + name + "=" + std::to_string(count);
+        std::string specials;
+        for (const std::string& name : activated)
+            specials += " " + name;
+        std::printf("  station %d specials%s; bought%s\n", stationRuns, specials.c_str(), shops.c_str());
+        std::fflush(stdout);
+    }
+    double lastXP = 0;
+
+    void PrintCurve(bool quietly = false) const {
         std::ofstream file;
         if (const char* path = std::getenv("HARBORVIEW_CURVE"))
             file.open(path);
         for (const Point& point : Curve()) {
-            std::printf("level %d at day %.3f\n", point.level, point.day);
+            if (!quietly)
+                std::printf("level %d at day %.3f\n", point.level, point.day);
             if (file)
                 file << point.day << ',' << point.level << '\n';
         }
@@ -59,7 +78,8 @@ TEST_F(ProgressionTest, DISABLED_ALongGameReachesLevelFiftyWithEverythingRunning
     double lastRise = 0;
     while (City().Level() < 52 || !stationRuns || activated.size() < 4) {
         PlayDay(5);
-        PrintCurve();
+        PrintDay();
+        PrintCurve(true);
         if (City().Level() > lastLevel)
             lastLevel = City().Level(), lastRise = Elapsed();
         ASSERT_LT(Elapsed() - lastRise, 6 * Day) << "stuck at level " << lastLevel;
