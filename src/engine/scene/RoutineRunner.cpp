@@ -7,7 +7,7 @@
 
 namespace Vantor {
 
-EngineRoutine::EngineRoutine(Component& owner, Routine routine) : owner(owner), root(routine), stack{routine} {}
+EngineRoutine::EngineRoutine(Component& owner, const Routine& routine) : owner(owner), root(routine), stack{routine} {}
 
 bool EngineRoutine::IsRunning() const {
     return owner && !stack.empty();
@@ -81,7 +81,7 @@ bool RoutineRunner::IsInvoking(const Component& owner, const Action<>& action) c
 void RoutineRunner::RunFrame() {
     RunDelayedCalls();
     // By index, because a step may start more routines.
-    for (std::size_t i = 0; i < routines.size(); ++i) {
+    for (std::size_t i = 0; i < routines.size(); ++i) { // NOLINT(modernize-loop-convert)
         const RoutineHandle handle = routines[i];
         Log::Guarded([&] {
             if (handle->IsDue())
@@ -93,7 +93,7 @@ void RoutineRunner::RunFrame() {
 
 void RoutineRunner::RunDelayedCalls() {
     const double now = Time::Now();
-    for (std::size_t i = 0, count = calls.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = calls.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         DelayedCall& call = calls[i];
         if (call.due > now || !call.owner)
             continue;
