@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <ranges>
 #include <tuple>
 
 namespace KestrelEngine {
@@ -53,9 +52,9 @@ SaveFolder::SaveFolder(std::string relativePath)
 
 StoredDictionary SaveFolder::Load(const std::vector<std::string>& dictionaryKeys) const {
     const std::vector<SaveFile> files = ListSaveFiles();
-    for (const SaveFile& file : std::views::reverse(files)) {
-        Log::Info("Loading file " + PathOf(file));
-        if (const std::optional<StoredDictionary> root = LoadDictionary(PathOf(file), dictionaryKeys))
+    for (auto file = files.rbegin(); file != files.rend(); ++file) {
+        Log::Info("Loading file " + PathOf(*file));
+        if (const std::optional<StoredDictionary> root = LoadDictionary(PathOf(*file), dictionaryKeys))
             return *root;
         Log::Warning("Failed to load file! Will try to load a backup!");
     }

@@ -7,7 +7,9 @@
 
 namespace Vantor {
 
-EngineRoutine::EngineRoutine(Component& owner, const Routine& routine) : owner(owner), root(routine), stack{routine} {}
+// A routine is a shared handle: the copies are cheap, and are the same routine.
+EngineRoutine::EngineRoutine(Component& owner, Routine routine) // NOLINT(performance-unnecessary-value-param)
+    : owner(owner), root(routine), stack{routine} {}
 
 bool EngineRoutine::IsRunning() const {
     return owner && !stack.empty();
@@ -81,7 +83,7 @@ bool RoutineRunner::IsInvoking(const Component& owner, const Action<>& action) c
 void RoutineRunner::RunFrame() {
     RunDelayedCalls();
     // By index, because a step may start more routines.
-    for (std::size_t i = 0; i < routines.size(); ++i) { // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < routines.size(); ++i) {
         const RoutineHandle handle = routines[i];
         Log::Guarded([&] {
             if (handle->IsDue())
@@ -93,7 +95,7 @@ void RoutineRunner::RunFrame() {
 
 void RoutineRunner::RunDelayedCalls() {
     const double now = Time::Now();
-    for (std::size_t i = 0, count = calls.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0, count = calls.size(); i < count; ++i) {
         DelayedCall& call = calls[i];
         if (call.due > now || !call.owner)
             continue;

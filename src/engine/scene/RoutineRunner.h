@@ -13,7 +13,7 @@ class Component;
 /// A started engine routine. Another routine can yield it to wait for its end.
 class EngineRoutine : public Yieldable {
 public:
-    EngineRoutine(Component& owner, const Routine& routine);
+    EngineRoutine(Component& owner, Routine routine);
 
     bool IsRunning() const;
     /// No further step runs. Safe from inside the routine itself.
