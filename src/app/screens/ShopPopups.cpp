@@ -35,7 +35,8 @@ void AddCategories(Gui& gui) {
     const auto popup = Popup<ShopPopupState, View>(gui, "ShopPopup", {700, 484}, "shop");
     SceneObject* card = nullptr;
     for (int place = 0; const Category& category : Categories) {
-        const Vector2 at{float(place % Columns - 1) * 208, 84 - float(place / Columns) * 188};
+        const int row = place / Columns;
+        const Vector2 at{float(place % Columns - 1) * 208, 84 - float(row) * 188};
         card = &ChoiceCard(popup.window, category.name, category.icon, category.key, at, {198, 182},
                            {&popup.view, category.click})
                     .Object();

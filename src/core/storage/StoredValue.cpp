@@ -115,9 +115,8 @@ std::string StoredValue::ToString() const {
                 return {};
             else if constexpr (std::same_as<T, char16_t>)
                 return Utf8::Encode(std::u32string(1, value));
-            else if constexpr (std::same_as<T, std::shared_ptr<IStorable>>)
-                return TypeName();
-            else if constexpr (std::constructible_from<FormatArgument, T>)
+            else if constexpr (std::constructible_from<FormatArgument, T> &&
+                               !std::same_as<T, std::shared_ptr<IStorable>>)
                 return ToText(value);
             else
                 return TypeName();

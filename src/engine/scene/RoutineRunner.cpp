@@ -7,7 +7,9 @@
 
 namespace Vantor {
 
-EngineRoutine::EngineRoutine(Component& owner, Routine routine) : owner(owner), root(routine), stack{routine} {}
+// A routine is a shared handle: the copies are cheap, and are the same routine.
+EngineRoutine::EngineRoutine(Component& owner, Routine routine) // NOLINT(performance-unnecessary-value-param)
+    : owner(owner), root(routine), stack{routine} {}
 
 bool EngineRoutine::IsRunning() const {
     return owner && !stack.empty();

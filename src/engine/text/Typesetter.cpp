@@ -118,7 +118,8 @@ public:
 
 private:
     void SetText() {
-        const Owned<char, g_free> text(g_utf8_make_valid(block.text.data(), std::min(block.text.size(), LongestText)));
+        const Owned<char, g_free> text(
+            g_utf8_make_valid(block.text.data(), gssize(std::min(block.text.size(), LongestText))));
         metrics.rightToLeft = RunsRightToLeft(text.get(), script);
 
         PangoContext* context = Process::State<Fonts>().context.get();
@@ -232,7 +233,7 @@ TextImage Render(const TextBlock& block, float pixelsPerUnit) {
 
     const Rect ink = paragraph.Ink();
     const auto toPixels = [&](float units) {
-        return std::min(std::ceil((units + outline) * pixelsPerUnit) + 1, float(Image::LargestSide / 2));
+        return std::min(std::ceil((units + outline) * pixelsPerUnit) + 1, float(Image::LargestSide) / 2);
     };
     const Vector2 corner{toPixels(-ink.x), toPixels(-ink.y)};
     Image image(int(corner.x + toPixels(ink.Max().x)), int(corner.y + toPixels(ink.Max().y + shadow)));

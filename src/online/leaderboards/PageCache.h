@@ -11,7 +11,7 @@ class PageCache : public StorableDictionary<Leaderboard> {
 public:
     static constexpr int PageSize = 20;
     /// Of one answer. The cache is saved with the city, so there has to be a limit.
-    static constexpr std::size_t MostEntriesKept = 5 * PageSize;
+    static constexpr std::size_t MostEntriesKept = std::size_t{5} * PageSize;
 
     using Pages = std::vector<int>;
 

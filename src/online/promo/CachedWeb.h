@@ -19,7 +19,7 @@ public:
     static constexpr int URL_KEY_ID_SIZE_A = 6;
     static constexpr int URL_KEY_ID_SIZE_B = 3;
 
-    CachedWeb(std::string url, int expiresInDays);
+    CachedWeb(std::string address, int expiresInDays);
 
     bool KeepWaiting() override;
 

@@ -10,7 +10,7 @@ namespace {
 std::string TokenIn(std::string_view url) {
     constexpr std::string_view Name = "access_token=";
     const auto at = url.find(Name);
-    const std::string_view rest = at == url.npos ? "" : url.substr(at + Name.size());
+    const std::string_view rest = at == std::string_view::npos ? "" : url.substr(at + Name.size());
     return Encoding::PercentDecode(rest.substr(0, rest.find('&')));
 }
 

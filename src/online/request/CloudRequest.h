@@ -67,9 +67,9 @@ public:
     using Ptr = std::shared_ptr<CloudRequest>;
 
     /// Runs the first step at once, so the promise may be done already.
-    static Ptr Start(Routine routine) {
-        const auto promise = std::make_shared<CloudRequest>();
-        Run(promise, std::move(routine));
+    static Ptr Start(const Routine& routine) {
+        auto promise = std::make_shared<CloudRequest>();
+        Run(promise, routine);
         return promise;
     }
 
@@ -104,9 +104,9 @@ class CloudRequest<TResult, TError> : public CloudRequest<TError> {
 public:
     using Ptr = std::shared_ptr<CloudRequest>;
 
-    static Ptr Start(Routine routine) {
-        const auto promise = std::make_shared<CloudRequest>();
-        CloudRequestBase::Run(promise, std::move(routine));
+    static Ptr Start(const Routine& routine) {
+        auto promise = std::make_shared<CloudRequest>();
+        CloudRequestBase::Run(promise, routine);
         return promise;
     }
 

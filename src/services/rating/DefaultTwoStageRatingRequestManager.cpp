@@ -4,6 +4,8 @@
 #include "engine/base/Settings.h"
 #include "engine/text/Localization.h"
 
+#include <utility>
+
 namespace KestrelEngine {
 namespace {
 
@@ -28,7 +30,8 @@ void DefaultTwoStageRatingRequestManager::ShowRatingRequestPopup(Action<bool> an
     ShowLikeGamePopup([answerCallback] { answerCallback(true); }, [answerCallback] { answerCallback(false); });
 }
 
-void DefaultTwoStageRatingRequestManager::ShowLikeGamePopup(Action<> positiveCallback, Action<> negativeCallback) {
+void DefaultTwoStageRatingRequestManager::ShowLikeGamePopup(const Action<>& positiveCallback,
+                                                            const Action<>& negativeCallback) {
     const auto askForRating = [=, this] { RequestRatingPopup(positiveCallback, negativeCallback); };
     const auto askForFeedback = [=, this] {
         negativeCallback();
@@ -44,14 +47,15 @@ void DefaultTwoStageRatingRequestManager::ShowLikeGamePopup(Action<> positiveCal
                .dissmissAction = negativeCallback});
 }
 
-void DefaultTwoStageRatingRequestManager::RequestRatingPopup(Action<> positiveCallback, Action<> negativeCallback) {
+void DefaultTwoStageRatingRequestManager::RequestRatingPopup(Action<> positiveCallback,
+                                                             const Action<>& negativeCallback) {
     AnnounceScreen(SecondStageScreen);
     ShowPopup({.title = Localization::Get(ThanksKey()),
                .iconKey = FiveStarIconKey(),
                .description = Format(Localization::Get(DescriptionKey()), _gameTitle),
                .yesButtonText = Localization::Get(YeahSureKey()),
                .noButtonText = Localization::Get(NoThanksKey()),
-               .yesButtonAction = positiveCallback,
+               .yesButtonAction = std::move(positiveCallback),
                .noButtonAction = negativeCallback,
                .dissmissAction = negativeCallback});
 }

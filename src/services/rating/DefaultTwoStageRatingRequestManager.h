@@ -41,8 +41,8 @@ protected:
     virtual std::string FiveStarIconKey() const { return "fivestar_icon"; }
 
     void ShowRatingRequestPopup(Action<bool> answerCallback) override;
-    virtual void ShowLikeGamePopup(Action<> positiveCallback, Action<> negativeCallback);
-    virtual void RequestRatingPopup(Action<> positiveCallback, Action<> negativeCallback);
+    virtual void ShowLikeGamePopup(const Action<>& positiveCallback, const Action<>& negativeCallback);
+    virtual void RequestRatingPopup(Action<> positiveCallback, const Action<>& negativeCallback);
     virtual void ShowFeedbackPopup();
     virtual void ShowPopup(const Popup& popup) = 0;
 

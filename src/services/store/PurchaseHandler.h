@@ -17,7 +17,7 @@ public:
     void OnRemoved() override;
 
     // Without a store these do nothing.
-    void InitiatePurchase(const std::shared_ptr<MTR2StoreProduct>& /*product*/, Action<> /*collected*/ = {}) {}
+    void InitiatePurchase(const std::shared_ptr<MTR2StoreProduct>& /*product*/, const Action<>& /*collected*/ = {}) {}
     void ValidatePurchases() {}
     void TryConsumingPurchases() {}
 

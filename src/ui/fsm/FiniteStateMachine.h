@@ -41,7 +41,10 @@ public:
     /// Exactly that class, not a subclass.
     template <class T>
     bool IsCurrentState() const {
-        return CurrentState && typeid(*CurrentState.Get()) == typeid(T);
+        if (!CurrentState)
+            return false;
+        const State& current = *CurrentState.Get();
+        return typeid(current) == typeid(T);
     }
     bool IsCurrentState(const State* state) const { return CurrentState == state; }
 
