@@ -61,6 +61,16 @@ TEST_F(AchievementsTest, EveryLevelPassedIsAnnouncedBeforeTheValueAndIsSaved) {
     EXPECT_EQ(std::tuple(loaded.Level(), loaded.Value(), loaded.Shown()), std::tuple(2, 5, false));
 }
 
+TEST_F(AchievementsTest, AStoredStateKeepsItsValuesAndGainsOnlyWhatItLacks) {
+    StoredDictionary stored =
+        Storage::Get(StorageLifecycle::Game).Root().GetOrAddDictionary("Achievements").GetOrAddDictionary("a");
+    stored.Set(AchievementDefinition::LevelKey, 1);
+    stored.Set(AchievementDefinition::ValueKey, 20);
+    AchievementDefinition& loaded = Start()["a"];
+    EXPECT_EQ(std::tuple(loaded.Level(), loaded.Value(), loaded.Shown()), std::tuple(1, 20, false));
+    EXPECT_TRUE(stored.Contains(AchievementDefinition::ShownKey));
+}
+
 TEST_F(AchievementsTest, TheOrderFollowsCompletionThenPriorityThenProgress) {
     Trophies& trophies = Start();
     trophies["c"].Set(5);

@@ -55,6 +55,55 @@ TEST_F(TasksTest, AStoppedTaskHasNoErrorAndAResultOfTheWrongKindIsReported) {
     }
 }
 
+TEST_F(TasksTest, AStatementPresentsItselfToEitherRunnerOrComplains) {
+    const YieldStatement gameTime = CoYield::On(5.0);
+    EXPECT_EQ(std::get<double>(gameTime->KestrelYieldable()), 5.0);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(gameTime->VantorYieldable()));
+    EXPECT_EQ(TakeLogged("A Kestrel yield instruction is being passed to the Vantor Scheduler"), 1);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(CoYield::NextFrame()->KestrelYieldable()));
+
+    const YieldStatement child = CoYield::On(TwoFramesThen(NextFrame));
+    EXPECT_TRUE(std::holds_alternative<Routine>(child->KestrelYieldable()));
+    EXPECT_THROW(child->VantorYieldable(), std::logic_error);
+    EXPECT_EQ(TakeLogged("Error! Cannot use busy IEnumerator a vantor yield statement!"), 1);
+
+    const struct {
+        YieldStatement statement;
+        const char* complaint;
+    } broken[] = {
+        {CoYield::On(std::shared_ptr<Yieldable>()), "A yield object was null. This is unexpected!"},
+        {std::make_shared<CoYield>(Yield(), CoYield::YieldType::Enumerator),
+         "Busy IEnumerator was null. This is unexpected!"},
+    };
+    for (const auto& [statement, complaint] : broken) {
+        EXPECT_THROW(statement->KestrelYieldable(), std::logic_error);
+        EXPECT_EQ(TakeLogged(complaint), 1) << complaint;
+    }
+    EXPECT_THROW(CoYield::On(std::shared_ptr<Yieldable>())->VantorYieldable(), std::logic_error);
+    EXPECT_EQ(TakeLogged("A vantor yield object was null. This is unexpected!"), 1);
+
+    for (const YieldStatement& returned : {CoReturn::Error(1), CoReturn::Result(std::string("x"))}) {
+        EXPECT_THROW(returned->KestrelYieldable(), std::logic_error);
+        EXPECT_THROW(returned->VantorYieldable(), std::logic_error);
+    }
+}
+
+TEST_F(TasksTest, AGameClockSchedulerAsksItsGetterAgainUntilItGivesOne) {
+    Scheduler* given = nullptr;
+    KestrelScheduler later([&] { return given; });
+    EXPECT_EQ(later.StartRoutine(TwoFramesThen(NextFrame)), nullptr);
+    EXPECT_EQ(TakeLogged("The Kestrel scheduler backing this scheduler is null!"), 1);
+
+    given = scheduler.Get();
+    const auto handle = later.StartRoutine(TwoFramesThen(NextFrame));
+    ASSERT_NE(handle, nullptr);
+    EXPECT_TRUE(handle->IsRunning());
+    handle->Stop();
+    EXPECT_FALSE(handle->IsRunning());
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(handle->VantorYieldable()));
+    EXPECT_EQ(TakeLogged("should not be mixed with the VantorScheduler"), 1);
+}
+
 TEST_F(TasksTest, AnEngineRoutineTaskKeepsItsValueOrItsException) {
     const VantorRoutineTask<int> answered(TwoFramesThen(YieldValue(7)), *scheduler);
     const VantorRoutineTask<int> failed(TwoFramesThen(YieldValue(7.0)), *scheduler);

@@ -1,3 +1,4 @@
+#include "core/interfaces/MultiplatformManager.h"
 #include "core/services/Messenger.h"
 #include "core/services/ServiceLocator.h"
 #include "core/services/SingletonComponent.h"
@@ -93,6 +94,23 @@ TEST_F(ServicesTest, ARefusedSecondSubscriptionTakesNoEffect) {
     messenger.Unsubscribe(add);
     messenger.Invoke(100);
     EXPECT_EQ(sum, 1);
+}
+
+struct Plugin : KestrelEngine::ISocialBindings {
+    void SomethingCompletelyDifferent(const std::string&) override {}
+};
+
+TEST_F(ServicesTest, ThePlatformBindingsAreMadeOnceAndOnlyWhenTheGameSaysHow) {
+    auto& platform = KestrelEngine::MultiplatformManager::Instance();
+    EXPECT_THROW(platform.NativeBindings(), std::logic_error);
+    int made = 0;
+    platform.makeSocialBindings = [&made] {
+        ++made;
+        return std::make_shared<Plugin>();
+    };
+    KestrelEngine::ISocialBindings* first = &platform.SocialBindings();
+    EXPECT_EQ(&platform.SocialBindings(), first);
+    EXPECT_EQ(made, 1);
 }
 
 } // namespace Kestrel::Core
