@@ -50,6 +50,18 @@ TEST_F(IslandInputTest, AShortMovementIsATapAndALongerOnePansWithoutGliding) {
     EXPECT_NEAR(OnScreen({20, 20}).x, start.x + 12, 0.01);
 }
 
+TEST_F(IslandInputTest, AFingerMayStrayFartherThanTheMouseAndStillTap) {
+    const TestBuilding& hut = Place("hut", {20, 20});
+    const Vector2 start = OnScreen({20, 20});
+    const float threshold = island->dpi() * FingerTracker::MinMovementDistance;
+    for (const auto& [stray, taps] : {std::pair{threshold - 1, 1}, {threshold + 1, 1}, {0.f, 2}}) {
+        Touch(TouchPhase::Began, {start});
+        Touch(TouchPhase::Moved, {start + Vector2{0, stray}});
+        Touch(TouchPhase::Ended, {start});
+        EXPECT_EQ(hut.taps, taps) << stray;
+    }
+}
+
 TEST_F(IslandInputTest, AFlingGlidesOnUntilItSlowsDownOrIsCaught) {
     const auto fling = [this] {
         Touch(TouchPhase::Began, {Middle});
