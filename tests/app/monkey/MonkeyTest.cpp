@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
 #include "support/drive/GameTest.h"
@@ -98,10 +99,12 @@ protected:
             return;
         }
         if (roll < 72) {
-            const Vantor::Vector2 from{float(Pick(1280)), float(Pick(720))}, to{float(Pick(1280)), float(Pick(720))};
-            Note("drag " + std::to_string(from.x) + ' ' + std::to_string(from.y) + ' ' + std::to_string(to.x) + ' ' +
-                 std::to_string(to.y) + " (from the bottom)");
-            return game->Drag(from, to);
+            const int fromX = Pick(1280), fromY = Pick(720), toX = Pick(1280), toY = Pick(720);
+            Note("drag " + std::to_string(fromX) + ' ' + std::to_string(fromY) + ' ' + std::to_string(toX) + ' ' +
+                 std::to_string(toY));
+            // Scripts count from the top, the driver from the bottom.
+            const float height = Vantor::Screen::Size().y;
+            return game->Drag({float(fromX), height - float(fromY)}, {float(toX), height - float(toY)});
         }
         if (roll < 75) {
             const float notches = float(Pick(7) - 3);
