@@ -45,9 +45,6 @@ protected:
 };
 
 TEST_F(ReturnsTest, FiftyReturnsToTheLoadingScreenLeaveTheHeapAsItWas) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
-#endif
     int errors = 0;
     Vantor::Log::MessageReceived().Add(
         [&](Vantor::LogType type, const std::string&) { errors += type >= Vantor::LogType::Error; });
@@ -58,9 +55,13 @@ TEST_F(ReturnsTest, FiftyReturnsToTheLoadingScreenLeaveTheHeapAsItWas) {
         if (number == WarmUp)
             warm = HeapInUse();
     }
+    EXPECT_EQ(errors, 0);
+#if defined(__SANITIZE_ADDRESS__)
+    // It keeps freed memory in quarantine; its leak check looks at the same run.
+    GTEST_SKIP() << "The heap is not measured under AddressSanitizer";
+#endif
     const std::size_t end = HeapInUse();
     EXPECT_LT(end, warm + MostGrowth) << "from " << warm << " to " << end << " bytes";
-    EXPECT_EQ(errors, 0);
 }
 
 } // namespace
