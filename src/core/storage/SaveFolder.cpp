@@ -78,6 +78,22 @@ void SaveFolder::DeleteOldVersions() const {
     const std::vector<SaveFile> files = ListSaveFiles();
     for (std::size_t index = 0; index + OldVersionCount < files.size(); ++index)
         Delete(files[index]);
+    DeleteUnfinishedWrites();
+}
+
+void SaveFolder::DeleteUnfinishedWrites() const {
+    // A process killed in mid-save leaves its temporary file, which no later save of another version replaces.
+    // Only this process writes here, and its own write is over by now.
+    try {
+        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(path)) {
+            const std::string name = entry.path().filename();
+            if (name.starts_with("tmp_") && std::string_view(name).substr(4).starts_with(DataFilename) &&
+                entry.is_regular_file())
+                std::filesystem::remove(entry.path());
+        }
+    } catch (const std::filesystem::filesystem_error& failure) {
+        Log::Warning("Unable to clear unfinished saves from " + path + ": " + failure.what());
+    }
 }
 
 bool SaveFolder::DeleteAll() const {

@@ -23,6 +23,7 @@ public:
     std::int64_t HighestVersion() const;
     std::string RelativeFileName(std::int64_t version) const;
 
+    /// All but the newest `OldVersionCount`, and what interrupted saves left.
     void DeleteOldVersions() const;
     /// False when a file may be left. One that cannot be deleted is at least emptied, if it can be.
     bool DeleteAll() const;
@@ -40,6 +41,7 @@ private:
     std::vector<SaveFile> Scan() const;
     std::string PathOf(const SaveFile& file) const;
     bool Delete(const SaveFile& file) const;
+    void DeleteUnfinishedWrites() const;
 
     std::string relativePath;
     std::string path;

@@ -260,6 +260,10 @@ TEST_F(StorageTest, AProcessKilledWhileSavingLeavesAWholeRecentTree) {
         for (int tile = 0; tile < Tiles; ++tile)
             ASSERT_EQ(City().Get("Tile" + std::to_string(tile), 0), mark);
     }
+    // What the kills left in mid-write goes with the next save.
+    saveNext();
+    for (const std::string& name : CityFiles())
+        EXPECT_TRUE(name.starts_with("Data")) << name;
     munmap(shared, sizeof(Counter));
 }
 
