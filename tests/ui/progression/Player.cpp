@@ -409,6 +409,9 @@ void Player::DrawWay(const std::string& way, const std::vector<GridIndex>& cells
 }
 
 bool Player::ChooseInShop(const std::string& category, const std::string& name) {
+    // A message may come up a moment after the move before, such as the one for too little cash after a road.
+    game->Wait(0.5);
+    CloseMessages();
     Tap("ShopButton");
     Tap(category + "Button");
     // The list keeps its place; the player looks both ways along it.
