@@ -274,16 +274,24 @@ std::vector<Player::Offer> Player::OffersOf(BuildingKind kind) {
         offers.push_back({entry, nullptr, price, WorthOf(*entry)});
     }
     // Upgrades compete with new buildings, and win when space runs short; a shop earns nothing while it is upgraded,
-    // so most of them keep working.
+    // so most of those that stand keep working, of each kind too: the quick ones are what pays in the first minutes.
     int shops = 0, shopsUpgrading = 0;
+    std::map<std::string, std::pair<int, int>> standingAndUpgrading;
     for (MTRCommercialBuilding* shop : Own<MTRCommercialBuilding>())
-        ++shops, shopsUpgrading += shop->IsUpgrading();
+        if (shop->IsConstructed()) {
+            ++shops, shopsUpgrading += shop->IsUpgrading();
+            auto& [standing, upgrading] = standingAndUpgrading[shop->CachedName()];
+            ++standing, upgrading += shop->IsUpgrading();
+        }
     for (MTRBuilding* building : Own<MTRBuilding>()) {
         if (kind == BuildingKind::Commercial && 4 * (shopsUpgrading + 1) > shops)
             break;
         const CatalogueEntry* entry = Catalogue::Get().Find(building->CachedName());
         if (!entry || entry->kind != kind || entry->activatable || !building->IsConstructed() ||
             building->IsUpgrading() || !building->CanUpgrade())
+            continue;
+        if (const auto [standing, upgrading] = standingAndUpgrading[entry->name];
+            kind == BuildingKind::Commercial && 4 * (upgrading + 1) > std::max(4, standing))
             continue;
         const Decimal price = building->UpgradeCost().GetValue("Cash");
         if (price <= 0 || price > cash)
@@ -401,6 +409,9 @@ void Player::DrawWay(const std::string& way, const std::vector<GridIndex>& cells
 }
 
 bool Player::ChooseInShop(const std::string& category, const std::string& name) {
+    // A message may come up a moment after the move before, such as the one for too little cash after a road.
+    game->Wait(0.5);
+    CloseMessages();
     Tap("ShopButton");
     Tap(category + "Button");
     // The list keeps its place; the player looks both ways along it.
@@ -476,9 +487,12 @@ bool Player::BuyLand(bool forSpecials) {
     // that can be bought, if the money is there and nothing else is wanted.
     std::vector<GridIndex> targets;
     if (forSpecials) {
+        // A building may stand across blocks, and needs all of them.
         auto aim = [&](MTRBuilding& building) {
-            if (building.Tile() && !Land().IsUnlockedAt(building.Tile()->index()))
-                targets.push_back(building.Tile()->index());
+            if (building.Tile())
+                for (GridIndex cell : building.Tile()->footprint())
+                    if (!Land().IsUnlockedAt(cell))
+                        targets.push_back(cell);
         };
         for (MTRHydroStation* hydro : Own<MTRHydroStation>())
             aim(*hydro);

@@ -1,5 +1,9 @@
 #include "ui/progression/Player.h"
 
+#include "app/catalogue/Catalogue.h"
+#include "city/buildings/MTRBuilding.h"
+#include "world/grid/GridTile.h"
+
 #include <cstdlib>
 #include <fstream>
 
@@ -38,9 +42,32 @@ protected:
         for (const std::string& name : activated)
             specials += " " + name;
         std::printf("  station %d specials%s; bought%s\n", stationRuns, specials.c_str(), shops.c_str());
+        // What still holds each special building back.
+        for (MTR::MTRBuilding* building : Vantor::SceneObject::FindAll<MTR::MTRBuilding>()) {
+            const MTR::CatalogueEntry* entry = MTR::Catalogue::Get().Find(building->CachedName());
+            if (!entry || !entry->activatable || !building->Tile())
+                continue;
+            std::string title;
+            const std::optional<std::string> reason = building->ReasonWhyCantUpgrade(title);
+            const MTR::GridIndex at = building->Tile()->index();
+            std::printf("  %s (%d,%d) level %d%s: %s\n", building->CachedName().c_str(), at.u, at.v,
+                        building->CurrentLevel(), building->IsUpgrading() ? " upgrading" : "",
+                        building->CanUpgrade() ? "can upgrade" : reason.value_or("-").c_str());
+        }
         std::fflush(stdout);
     }
     double lastXP = 0;
+
+    /// Both hydro stations, the trading center and the exchange office are switched on, and the world bank stands.
+    static bool AllSpecialsActive() {
+        int on = 0, specials = 0;
+        for (MTR::MTRBuilding* building : Vantor::SceneObject::FindAll<MTR::MTRBuilding>()) {
+            const MTR::CatalogueEntry* entry = MTR::Catalogue::Get().Find(building->CachedName());
+            if (entry && (entry->activatable || entry->name == "world_bank") && building->Tile())
+                ++specials, on += building->CurrentLevel() > 0 && building->IsConstructed();
+        }
+        return specials == 5 && on == specials;
+    }
 
     void PrintCurve(bool quietly = false) const {
         std::ofstream file;
@@ -76,21 +103,20 @@ TEST_F(ProgressionTest, DISABLED_ALongGameReachesLevelFiftyWithEverythingRunning
     Begin();
     int lastLevel = 1;
     double lastRise = 0;
-    while (City().Level() < 52 || !stationRuns || activated.size() < 4) {
+    while (City().Level() < 52 || !stationRuns || !AllSpecialsActive()) {
         PlayDay(5);
         PrintDay();
         PrintCurve(true);
         if (City().Level() > lastLevel)
             lastLevel = City().Level(), lastRise = Elapsed();
         ASSERT_LT(Elapsed() - lastRise, 6 * Day) << "stuck at level " << lastLevel;
-        ASSERT_LT(Elapsed(), 400 * Day);
+        ASSERT_LT(Elapsed(), 45 * Day) << "level " << City().Level() << ", station " << stationRuns << ", specials on "
+                                       << activated.size();
     }
     PrintCurve();
     for (const auto& [name, count] : bought)
         std::printf("bought %d %s\n", count, name.c_str());
     std::printf("land blocks %d\n", landBought);
-    EXPECT_TRUE(stationRuns);
-    EXPECT_EQ(activated.size(), 4u);
 }
 
 } // namespace
