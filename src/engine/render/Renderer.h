@@ -37,13 +37,13 @@ private:
 
     std::uint32_t serial;
     bool reportsBoundsChanges = false;
-    /// In the index of still renderers, in the cells from `cells.x, cells.y` to `cells.width, cells.height`.
+    /// In the index of still renderers, in these cells (inclusive).
     bool settled = false;
     /// Since the last cull.
     bool changed = false;
     std::uint64_t seenInCull = 0;
     struct {
-        int x, y, width, height;
+        int left, bottom, right, top;
     } cells{};
     std::size_t slot = 0; // among the loose ones, when not settled
 };

@@ -20,7 +20,7 @@ std::uint64_t FarthestFirst(float z) {
     return bits & Sign ? bits : ~bits & ~Sign;
 }
 
-/// In world units; a building is about one cell.
+/// In world units: about the width of a house.
 constexpr float CellSize = 128;
 /// A box that spans more cells stays loose.
 constexpr float MostCellsAcross = 8;
@@ -69,7 +69,7 @@ void Rendering::DrawWorld() {
 
 void Rendering::Cull(const Rect& area) {
     visible.clear();
-    const std::uint32_t cull = ++culls;
+    const std::uint64_t cull = ++culls;
     const auto take = [&](Renderer* renderer, const Rect& box) {
         if (box.Overlaps(area))
             visible.push_back(
@@ -111,15 +111,15 @@ void Rendering::Settle(Renderer& renderer, const Rect& box) {
     RemoveLoose(renderer);
     renderer.settled = true;
     renderer.cells = {CellOf(box.x), CellOf(box.y), CellOf(box.x + box.width), CellOf(box.y + box.height)};
-    for (int x = renderer.cells.x; x <= renderer.cells.width; ++x)
-        for (int y = renderer.cells.y; y <= renderer.cells.height; ++y)
+    for (int x = renderer.cells.left; x <= renderer.cells.right; ++x)
+        for (int y = renderer.cells.bottom; y <= renderer.cells.top; ++y)
             cells[Key(x, y)].push_back(&renderer);
 }
 
 void Rendering::Unsettle(Renderer& renderer) {
     renderer.settled = false;
-    for (int x = renderer.cells.x; x <= renderer.cells.width; ++x)
-        for (int y = renderer.cells.y; y <= renderer.cells.height; ++y) {
+    for (int x = renderer.cells.left; x <= renderer.cells.right; ++x)
+        for (int y = renderer.cells.bottom; y <= renderer.cells.top; ++y) {
             const auto cell = cells.find(Key(x, y));
             std::vector<Renderer*>& members = cell->second;
             *std::find(members.begin(), members.end(), &renderer) = members.back();
