@@ -37,7 +37,7 @@ std::vector<Vector2> TapOutline(const Sprite& picture, GridSize size) {
 
 SpriteRenderer& AddPicture(SceneObject& object, const std::string& spriteName, GridSize size) {
     auto& renderer = object.AddComponent<SpriteRenderer>(Sprite::Named(spriteName));
-    object.AddComponent<PolygonCollider2D>(TapOutline(renderer.sprite, size));
+    object.AddComponent<PolygonCollider2D>(TapOutline(renderer.GetSprite(), size));
     object.AddComponent<Clickable>();
     return renderer;
 }

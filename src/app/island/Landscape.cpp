@@ -114,7 +114,7 @@ Template Gull(bool fliesLeft) {
     return {"Gull", [=](SceneObject& object) {
                 const Sprite up = Sprite::Named("sky/gull_1"), level = Sprite::Named("sky/gull_2"),
                              down = Sprite::Named("sky/gull_3");
-                object.AddComponent<SpriteRenderer>(level).flipX = fliesLeft;
+                object.AddComponent<SpriteRenderer>(level).SetFlip(fliesLeft, false);
                 AnimationClip flight{.frames = {up, level, down, level, up, level, down}, .framesPerSecond = 8};
                 flight.frames.resize(20, level); // and then it glides
                 Loop(object, std::move(flight));

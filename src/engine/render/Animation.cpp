@@ -49,7 +49,7 @@ void Animation::Show() const {
         renderer->color.a = valueOr(clip.alpha, renderer->color.a);
         const double lastFrame = double(clip.frames.size()) - 1;
         if (lastFrame >= 0)
-            renderer->sprite = clip.frames[std::size_t(std::clamp(time * clip.framesPerSecond, 0.0, lastFrame))];
+            renderer->SetSprite(clip.frames[std::size_t(std::clamp(time * clip.framesPerSecond, 0.0, lastFrame))]);
     }
 }
 

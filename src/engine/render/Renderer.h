@@ -24,11 +24,28 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
 
+protected:
+    /// A subclass that calls `BoundsChanged` whenever its local bounds may have changed is culled through the index
+    /// of still renderers once it stops changing; any other is tested every frame.
+    explicit Renderer(bool reportsBoundsChanges);
+    void BoundsChanged();
+
 private:
     friend class Rendering;
 
+    void OnTransformChanged() override;
+
     std::uint32_t serial;
-    std::size_t slot = 0;
+    bool reportsBoundsChanges = false;
+    /// In the index of still renderers, in these cells (inclusive).
+    bool settled = false;
+    /// Since the last cull.
+    bool changed = false;
+    std::uint64_t seenInCull = 0;
+    struct {
+        int left, bottom, right, top;
+    } cells{};
+    std::size_t slot = 0; // among the loose ones, when not settled
 };
 
 } // namespace Vantor

@@ -3,6 +3,8 @@
 #include "engine/base/Event.h"
 #include "engine/render/DrawList.h"
 
+#include <unordered_map>
+
 namespace Vantor {
 
 class Renderer;
@@ -27,8 +29,20 @@ private:
     };
 
     void DrawWorld();
+    /// Those whose box overlaps the area, among the loose ones and those in the index.
+    void Cull(const Rect& area);
+    void Settle(Renderer& renderer, const Rect& box);
 
-    std::vector<Renderer*> renderers; // each leaves when it is deactivated
+    void AddLoose(Renderer& renderer);
+    void RemoveLoose(Renderer& renderer);
+    void Unsettle(Renderer& renderer);
+
+    /// Renderers that have not changed since the last cull, by the square cells of the world their box touches, so
+    /// that culling costs what is on screen and what moves rather than the whole world.
+    std::unordered_map<std::uint64_t, std::vector<Renderer*>> cells;
+    /// Those that move, have just changed, or cannot tell: each is tested in every cull.
+    std::vector<Renderer*> loose;
+    std::uint64_t culls = 0;
     std::uint32_t nextSerial = 0;
     std::vector<Visible> visible;
     DrawList list;

@@ -8,22 +8,29 @@ namespace Vantor {
 /// Shows a sprite in the world, with its pivot on the object's position. A negative scale mirrors it, as do the flips.
 class SpriteRenderer : public Renderer {
 public:
-    SpriteRenderer() = default;
-    explicit SpriteRenderer(Sprite sprite) : sprite(std::move(sprite)) {}
+    SpriteRenderer() : Renderer(true) {}
+    explicit SpriteRenderer(Sprite sprite) : Renderer(true), sprite(std::move(sprite)) {}
 
     Rect LocalBounds() const override;
     void Draw(DrawList& list) override;
 
-    Sprite sprite;
-    Color color;
+    const Sprite& GetSprite() const { return sprite; }
+    void SetSprite(Sprite sprite);
     /// About the pivot.
-    bool flipX = false;
-    bool flipY = false;
+    bool FlipX() const { return flipX; }
+    bool FlipY() const { return flipY; }
+    void SetFlip(bool x, bool y);
+
+    Color color;
     bool greyscale = false;
     Blend blend = Blend::Alpha;
 
 private:
     Affine Flip() const;
+
+    Sprite sprite;
+    bool flipX = false;
+    bool flipY = false;
 };
 
 } // namespace Vantor

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Stage.h"
 
 #include <utility>
@@ -40,6 +41,11 @@ void Component::CatchUp() {
     if (active && !firstFrameCalled)
         Stage::Current().awaitingFirstFrame.emplace_back(this);
     Log::Guarded([&] { active ? OnActivate() : OnDeactivate(); });
+}
+
+void Component::WatchTransform(bool watch) {
+    if (std::exchange(watchesTransform, watch) != watch)
+        watch ? ++sceneObject->transformWatchers : --sceneObject->transformWatchers;
 }
 
 void Component::Retire() {

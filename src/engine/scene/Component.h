@@ -53,6 +53,11 @@ public:
     void CancelInvoke(const Action<>& action = {});
     bool IsInvoking(const Action<>& action = {}) const;
 
+protected:
+    /// While watched, `OnTransformChanged` runs whenever the object's place in the world may have changed.
+    void WatchTransform(bool watch);
+    virtual void OnTransformChanged() {}
+
 private:
     friend class SceneObject;
     friend class Stage;
@@ -71,6 +76,7 @@ private:
     bool hasFrameMoment = false;
     bool hasLateFrameMoment = false;
     bool hasStartedRoutines = false;
+    bool watchesTransform = false;
 };
 
 } // namespace Vantor

@@ -174,6 +174,10 @@ void SceneObject::MarkTransformStale() {
     // A stale object has only stale descendants.
     if (std::exchange(transformStale, true))
         return;
+    if (transformWatchers)
+        for (const auto& component : components)
+            if (component->watchesTransform)
+                component->OnTransformChanged();
     for (const auto& child : children)
         child->MarkTransformStale();
 }

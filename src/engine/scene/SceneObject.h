@@ -158,6 +158,7 @@ public:
     }
 
 private:
+    friend class Component;
     friend class Stage;
     friend class Template;
 
@@ -192,6 +193,8 @@ private:
     float localRotation = 0;
     mutable Affine toWorld;
     mutable bool transformStale = true;
+    /// Components that want to hear of a change of transform.
+    std::uint16_t transformWatchers = 0;
 
     bool activeSelf = true;
     bool activeInHierarchy = true;

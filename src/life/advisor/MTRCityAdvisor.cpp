@@ -199,7 +199,7 @@ void MTRCityAdvisor::ChooseBuilding() {
     std::ranges::stable_sort(candidates, {}, valueOf);
     const auto enough = std::ranges::lower_bound(candidates, advice.deficiency, {}, valueOf);
     advice.advicedBuilding = enough != candidates.end() ? *enough : candidates.back();
-    advice.image = advice.advicedBuilding->Object().GetComponent<SpriteRenderer>()->sprite;
+    advice.image = advice.advicedBuilding->Object().GetComponent<SpriteRenderer>()->GetSprite();
 }
 
 void MTRCityAdvisor::LocalizeAdviceText() {

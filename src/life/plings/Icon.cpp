@@ -22,7 +22,7 @@ void Icon::OnCreate() {
 void Icon::Show(Sprite sprite, SceneObject& followTarget, float, std::shared_ptr<VehicleWithMission> mission) {
     Object().SetParent(&followTarget);
     Object().SetLocalPosition(InFrontOfTarget);
-    SpriteRenderer->sprite = std::move(sprite);
+    SpriteRenderer->SetSprite(std::move(sprite));
     vehicleWithMission = std::move(mission);
     Play(BalloonPopIn);
     StartRoutine(showRoutine(vehicleWithMission->EndTime - vehicleWithMission->StartTime));

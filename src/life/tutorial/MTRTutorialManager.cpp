@@ -218,7 +218,7 @@ Sprite MTRTutorialManager::FirstCommercialSprite() const {
     for (const Template& shop : harborview->commercial) {
         const auto* picture = shop.GetComponent<SpriteRenderer>();
         if (picture && shop.GetComponent<MTRBuilding>()->IsUnlocked())
-            return picture->sprite;
+            return picture->GetSprite();
     }
     return {};
 }

@@ -81,7 +81,7 @@ std::string Describe(const GridTile& tile, const IsometricIsland& island) {
     const GridSize size = tile.size();
 
     const float x = gridPosition.x + origin.x - grid.elementSize.x / 2 * float(size.u);
-    const float y = top - origin.y - tile.Renderer()->sprite.LocalBounds().Max().y - PictureOffsetY;
+    const float y = top - origin.y - tile.Renderer()->GetSprite().LocalBounds().Max().y - PictureOffsetY;
     const int z = tile.index().u + tile.index().v - (size.u + size.v) / 2;
     return Format("{{x:{0},y:{1},z:{2},s:{3},m:{4}}}", x, y, z, GetState(tile), int(tile.mirrored()));
 }
@@ -91,8 +91,8 @@ std::string Describe(const GridTile& tile, const IsometricIsland& island) {
 std::string MTRWebService::GetSnapshot(IsometricIsland& island) {
     OrderedMap<std::string, std::vector<std::string>> entriesByPicture;
     for (const GridTile* tile : island.grid()->Tiles()) {
-        const bool hasSprite = tile->Renderer() && tile->Renderer()->sprite;
-        const std::string name = hasSprite ? PictureName(tile->Renderer()->sprite) : "";
+        const bool hasSprite = tile->Renderer() && tile->Renderer()->GetSprite();
+        const std::string name = hasSprite ? PictureName(tile->Renderer()->GetSprite()) : "";
         if (!name.empty() && name != BuySignName)
             entriesByPicture[ReplaceRoadName(name)].push_back(Describe(*tile, island));
     }

@@ -59,7 +59,7 @@ Sprite PictureOf(const MTRBuilding& building) {
     if (const auto* image = building.Object().GetComponent<PopupImage>())
         return image->sprite;
     const auto* renderer = building.Object().GetComponent<SpriteRenderer>();
-    return renderer ? renderer->sprite : Sprite();
+    return renderer ? renderer->GetSprite() : Sprite();
 }
 
 } // namespace

@@ -22,7 +22,7 @@ std::vector<Unlocked> UnlockedAt(int level) {
     std::vector<Unlocked> unlocked;
     for (MTRBuilding* building : MTRGameStats::Instance()->AllBuildings())
         if (building->unlockLevel == level && building->IsBuildable())
-            unlocked.push_back({building->Object().GetComponent<SpriteRenderer>()->sprite, building->LocalName()});
+            unlocked.push_back({building->Object().GetComponent<SpriteRenderer>()->GetSprite(), building->LocalName()});
     return unlocked;
 }
 

@@ -35,7 +35,7 @@ void BuyBuildingPopupState::SetBuildingToBuy(MTRBuilding& building) {
     bool requireRefresh = false;
     bool canSpeedup = false;
     ViewAs<BuyBuildingPopupView>().SetInfo(building.LocalName(), building.InfoText(requireRefresh, canSpeedup),
-                                           building.Object().GetComponent<SpriteRenderer>()->sprite);
+                                           building.Object().GetComponent<SpriteRenderer>()->GetSprite());
 }
 
 void BuyBuildingPopupState::BuyBuilding() {

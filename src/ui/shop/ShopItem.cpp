@@ -109,7 +109,7 @@ void ShopItem::InitWithBuilding(MTRBuilding& building) {
     Show(*IsNewBanner, MTRGameStats::IsNewBuilding(building.Object().name));
 
     Show(*Icon2D);
-    MTRUtilities::ShowFitted(*Icon2D, building.Object().GetComponent<SpriteRenderer>()->sprite,
+    MTRUtilities::ShowFitted(*Icon2D, building.Object().GetComponent<SpriteRenderer>()->GetSprite(),
                              originalIconArea.Size());
     Icon2D->greyscale = !unlocked;
 

@@ -15,7 +15,7 @@ constexpr Vector2 AlignedPoints[] = {{0, 0.5f},    {-0.5f, 1}, {0, 1}, {0.5f, 1}
 
 void AttachChildTransform(SceneObject& parent, SceneObject& child, SpriteAlignment alignment) {
     const auto* picture = parent.GetComponent<SpriteRenderer>();
-    const Vector2 size = picture ? picture->sprite.PixelSize() : Vector2{};
+    const Vector2 size = picture ? picture->GetSprite().PixelSize() : Vector2{};
     const Vector2 share = AlignedPoints[int(alignment)];
     child.SetParent(&parent);
     child.SetLocalPosition({share.x * size.x, share.y * size.y, JustInFront});

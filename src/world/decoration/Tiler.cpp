@@ -15,9 +15,9 @@ Sprite Tiler::RequireSprite() const {
     const auto* renderer = Object().GetComponent<SpriteRenderer>();
     if (!renderer)
         throw std::logic_error(Object().name + " cannot be tiled because it has no sprite renderer.");
-    if (!renderer->sprite)
+    if (!renderer->GetSprite())
         throw std::logic_error(Object().name + " cannot be tiled because its sprite renderer has no sprite.");
-    return renderer->sprite;
+    return renderer->GetSprite();
 }
 
 Vector2 Tiler::Directed(Vector2 step) const {
@@ -29,10 +29,9 @@ void Tiler::Clone(Vector2 offset, const std::string& place) {
     clone.SetPosition(Object().Position() + offset);
 
     const SpriteRenderer& original = *Object().GetComponent<SpriteRenderer>();
-    auto& renderer = clone.AddComponent<SpriteRenderer>(original.sprite);
+    auto& renderer = clone.AddComponent<SpriteRenderer>(original.GetSprite());
     renderer.color = original.color;
-    renderer.flipX = original.flipX;
-    renderer.flipY = original.flipY;
+    renderer.SetFlip(original.FlipX(), original.FlipY());
     renderer.greyscale = original.greyscale;
     renderer.blend = original.blend;
 

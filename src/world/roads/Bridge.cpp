@@ -30,7 +30,7 @@ void Bridge::OnGridTileHiddenChanged() {
 void Bridge::UpdateFront(int spriteIndex) {
     auto* picture = front ? front->GetComponent<SpriteRenderer>() : nullptr;
     if (picture && spriteIndex < std::ssize(frontSprites))
-        picture->sprite = frontSprites[spriteIndex];
+        picture->SetSprite(frontSprites[spriteIndex]);
 }
 
 float Bridge::DeckHeightAt(float distance) const {

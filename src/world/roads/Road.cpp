@@ -77,7 +77,7 @@ void Road::UpdateSprite(IsometricGrid* grid, GridIndex index) {
     for (Direction side : AllDirections)
         if (InteractsWithNeighbour(_gridIndex.Step(side), type, interactionMask))
             spriteIndex |= 1 << int(side);
-    picture->sprite = spriteIndex < std::ssize(sprites) ? sprites[spriteIndex] : nullptr;
+    picture->SetSprite(spriteIndex < std::ssize(sprites) ? sprites[spriteIndex] : nullptr);
     if (_bridge)
         _bridge->UpdateFront(spriteIndex);
 }

@@ -141,7 +141,7 @@ void Vehicle::ShowSprite() {
     const Sprite& own = sprites[int(direction)];
     const Sprite& mirrorImage = sprites[int(Direction::West) - int(direction)];
     const bool flipped = !own && mirrorImage;
-    cachedRenderer->sprite = flipped ? mirrorImage : own;
+    cachedRenderer->SetSprite(flipped ? mirrorImage : own);
     Object().SetLocalScale({flipped ? -originalScale.x : originalScale.x, originalScale.y});
 }
 

@@ -22,7 +22,7 @@ void VehicleAnimator::SetDirection(Direction heading) {
 void VehicleAnimator::Show() const {
     const std::vector<Sprite>& loop = frames[int(direction)];
     if (renderer && !loop.empty())
-        renderer->sprite = loop[std::size_t(time * framesPerSecond) % loop.size()];
+        renderer->SetSprite(loop[std::size_t(time * framesPerSecond) % loop.size()]);
 }
 
 } // namespace KestrelEngine

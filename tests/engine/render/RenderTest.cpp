@@ -11,6 +11,7 @@
 #include "support/EngineTest.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace Vantor {
@@ -62,7 +63,7 @@ TEST_F(RenderTest, SpritesAreMirroredAboutTheirPivotTintedAndGreyed) {
     EXPECT_EQ(Seen(55, 65), Red);
     EXPECT_EQ(Seen(55, 55), White);
 
-    renderer.flipX = true;
+    renderer.SetFlip(true, false);
     renderer.color = Color::Hex(0x00ff00, 0.5f);
     EXPECT_EQ(renderer.bounds().Area(), (Rect{30, 50, 20, 20}));
     EXPECT_EQ(Seen(55, 55), Black);
@@ -93,6 +94,44 @@ TEST_F(RenderTest, OnlyWhatIsVisibleIsDecodedAndOneTextureIsOneBatch) {
     TakeScreenshot();
     TakeScreenshot();
     EXPECT_EQ(decoded, 1);
+}
+
+TEST_F(RenderTest, StillSpritesThatChangeOutOfSightAreDrawnWhereTheyNowAre) {
+    struct Change {
+        const char* name;
+        /// A share of the width: far to the left of the picture, it mirrors into view.
+        float pivotX;
+        std::function<void(SpriteRenderer&)> apply;
+    };
+    const Change changes[] = {
+        {"moved", 0.5f,
+         [](SpriteRenderer& renderer) {
+             renderer.Object().SetPosition({50, 50});
+         }},
+        {"its parent moved", 0.5f,
+         [](SpriteRenderer& renderer) {
+             renderer.Object().Parent()->SetPosition({-150, 0});
+         }},
+        {"grown", 0.5f,
+         [](SpriteRenderer& renderer) {
+             renderer.SetSprite(Sprite::FromTexture(Texture::FromImage(Image(420, 20, Red))));
+         }},
+        {"mirrored", -7, [](SpriteRenderer& renderer) { renderer.SetFlip(true, false); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        SceneObject& parent = SceneObject::Create("Parent");
+        auto& renderer = parent.CreateChild("Sprite", {200, 50})
+                             .AddComponent<SpriteRenderer>(
+                                 Sprite::FromTexture(Texture::FromImage(Image(20, 20, Red)), 1, {change.pivotX, 0.5f}));
+        // Culled for a few frames, so that it is held as one that does not move.
+        for (int frame = 0; frame < 3; ++frame)
+            EXPECT_EQ(Seen(50, 50), Black);
+        change.apply(renderer);
+        EXPECT_EQ(Seen(50, 50), Red);
+        parent.Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(RenderTest, FineDetailAveragesOutAtFarZoom) {
@@ -178,11 +217,11 @@ TEST_F(RenderTest, AClipPlaysItsFramesAndCurvesAndEndsOnce) {
     renderer.Object().AddComponent<Animation>(clip).Finished.Add([&] { ++ends; });
 
     RunSeconds(0.25);
-    EXPECT_EQ(renderer.sprite, clip.frames[0]);
+    EXPECT_EQ(renderer.GetSprite(), clip.frames[0]);
     EXPECT_NEAR(renderer.Object().Position().x, 5, 0.01);
     EXPECT_NEAR(renderer.Object().Position().y, 8, 0.01);
     RunSeconds(2);
-    EXPECT_EQ(renderer.sprite, clip.frames[1]);
+    EXPECT_EQ(renderer.GetSprite(), clip.frames[1]);
     EXPECT_EQ(renderer.Object().Position(), Vector3(32, 32));
     EXPECT_EQ(ends, 1);
 }

@@ -39,7 +39,7 @@ protected:
     static void ExpectFestiveTrain(bool festive) {
         ASSERT_FALSE(SceneObject::FindAll<MTRTrain>().empty());
         for (const MTRTrain* wagon : SceneObject::FindAll<MTRTrain>())
-            EXPECT_EQ(wagon->Object().GetComponent<SpriteRenderer>()->sprite.Name().starts_with("vehicle/xmas"),
+            EXPECT_EQ(wagon->Object().GetComponent<SpriteRenderer>()->GetSprite().Name().starts_with("vehicle/xmas"),
                       festive);
     }
 

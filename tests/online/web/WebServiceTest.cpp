@@ -167,14 +167,14 @@ TEST_F(WebServiceTest, TheLargestAcceptedValuesLeaveTheGamePlayable) {
 TEST_F(WebServiceTest, TheSnapshotUsesTheServersNamesForWays) {
     Start();
     IsometricIsland& island = *SceneObject::FindAll<IsometricIsland>().at(0);
-    Sprite& picture = island.grid()->Tiles().at(0)->Renderer()->sprite;
+    SpriteRenderer& picture = *island.grid()->Tiles().at(0)->Renderer();
     const std::pair<const char*, const char*> cases[] = {
         {"way/Road_5", "road2.png("},    {"way/Road_15", "road7.png("},
         {"way/River_0", "river16.png("}, {"way/Walkway_0", "walkway.png("},
         {"way/Rail_3", "rail_3.png("},   {"way/RoadOverWater_ew", "roadoverwater_ew.png("},
     };
     for (const auto& [sprite, name] : cases) {
-        picture = Sprite::Named(sprite);
+        picture.SetSprite(Sprite::Named(sprite));
         EXPECT_THAT(MTRWebService::GetSnapshot(island), testing::StartsWith(name));
     }
 }

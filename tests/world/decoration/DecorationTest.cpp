@@ -80,7 +80,7 @@ TEST_F(DecorationTest, ATilerWithoutTilesOrSpriteMakesNoClone) {
     EXPECT_EQ(TakeLogged("Number of tiles must be at least 1 (tilesY)"), 1);
 
     auto& blank = AddTiler<BeachTiler>(2);
-    blank.Object().GetComponent<SpriteRenderer>()->sprite = nullptr;
+    blank.Object().GetComponent<SpriteRenderer>()->SetSprite(nullptr);
     EXPECT_TRUE(ClonesOf(blank).empty());
     EXPECT_EQ(TakeLogged("has no sprite"), 1);
 }

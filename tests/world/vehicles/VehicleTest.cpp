@@ -62,7 +62,7 @@ TEST_F(VehicleTest, KeepsToItsLaneAndMirrorsAMissingPicture) {
     car.sprites[int(Direction::North)] = Sprite::FromTexture(Texture::Blank(2, 2));
     car.offsets[int(Direction::West)] = {0, -0.25f};
     car.SetDirection(Direction::West);
-    EXPECT_EQ(car.Object().GetComponent<SpriteRenderer>()->sprite, car.sprites[0]);
+    EXPECT_EQ(car.Object().GetComponent<SpriteRenderer>()->GetSprite(), car.sprites[0]);
     EXPECT_EQ(car.Object().LocalScale().x, -1);
     EXPECT_EQ(car.Object().Position().XY(), Grid().GetPositionForGridPoint({6.5f, 5.25f}));
 }
