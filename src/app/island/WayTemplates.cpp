@@ -86,7 +86,7 @@ Template MakeTemplate(const Way& way) {
         if (!way.frontSprites.empty())
             AddFront(piece, way);
     };
-    return Template(way.name, build);
+    return {way.name, build};
 }
 
 Way ReadWay(const Json& entry) {

@@ -50,7 +50,8 @@ void AddMenu(Gui& gui) {
 
     int index = 0;
     for (const Choice& choice : Choices) {
-        const Vector2 at{float(index % Columns - 1) * 196, 120 - float(index / Columns) * 172};
+        const int column = index % Columns, row = index / Columns;
+        const Vector2 at{float(column - 1) * 196, 120 - float(row) * 172};
         ChoiceCard(popup.window, choice.name, choice.icon, choice.key, at, {184, 164}, {&popup.view, choice.onClick});
         ++index;
     }

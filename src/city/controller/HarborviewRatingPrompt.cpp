@@ -32,7 +32,8 @@ Routine Harborview::RatingPopupRoutine() {
         co_yield WaitForSeconds(CheckPeriod);
 
     const DateTime lastInfoPopup = CrashWatchingInterstitialManager::Instance().GetLastInfoPopupDate();
-    double lastPrompt = std::max(city->Get(LastTimeKey, 0.0), double(lastInfoPopup.Ticks() / TimeSpan::TicksPerSecond));
+    const std::int64_t lastInfoPopupSeconds = lastInfoPopup.Ticks() / TimeSpan::TicksPerSecond;
+    double lastPrompt = std::max(city->Get(LastTimeKey, 0.0), double(lastInfoPopupSeconds));
     if (city->Get(LastVersionKey, "") != version)
         city->SetValue(CountKey, std::min(1, city->Get(CountKey, 0)));
 

@@ -26,7 +26,8 @@ void Scheduler::StartRoutine(const Routine& routine, SceneObject* owner) {
     Step(Routine(routine));
 }
 
-void Scheduler::StopRoutine(Routine routine) {
+// The copy keeps the caller's routine alive when it was held by an entry or owner that stopping it releases.
+void Scheduler::StopRoutine(Routine routine) { // NOLINT(performance-unnecessary-value-param)
     const Entry* entry = Find(routine);
     if (!entry) {
         Log::Warning("Unable to find routine in _parents");

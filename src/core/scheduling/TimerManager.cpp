@@ -63,11 +63,13 @@ TimerPtr TimerManager::CreateGameTimer(float interval, bool fireNow, Action<> ac
 }
 
 TimerPtr TimerManager::CreateGameTimer(float delay, float interval, Action<> action) {
-    return _gameTimers.emplace_back(std::make_shared<GameTimer>(float(Time::Now()) + delay, interval, true, action));
+    return _gameTimers.emplace_back(
+        std::make_shared<GameTimer>(float(Time::Now()) + delay, interval, true, std::move(action)));
 }
 
 TimerPtr TimerManager::CreateOnceGameTimer(float delay, Action<> action) {
-    return _gameTimers.emplace_back(std::make_shared<GameTimer>(float(Time::Now()) + delay, 0.f, false, action));
+    return _gameTimers.emplace_back(
+        std::make_shared<GameTimer>(float(Time::Now()) + delay, 0.f, false, std::move(action)));
 }
 
 TimerPtr TimerManager::CreateClockTimer(DateTimeKind kind, TimeSpan interval, Action<> action) {

@@ -10,7 +10,7 @@ struct Platform {
 };
 
 PackageInfo InstalledOrBuiltIn() {
-    const PackageInfo builtIn{BuiltInVersion, BuiltInBuild};
+    PackageInfo builtIn{BuiltInVersion, BuiltInBuild};
     try {
         return GetPackageInfo().value_or(builtIn);
     } catch (const std::exception&) {

@@ -39,7 +39,7 @@ std::string EscapePlayerName(const std::string& player) {
 }
 
 std::string FolderOf(StorageLifecycle lifecycle) {
-    const std::string root = Storage::RootFolder;
+    std::string root = Storage::RootFolder;
     switch (lifecycle) {
     case StorageLifecycle::Player:
         return root + "/" + EscapePlayerName(Storage::CurrentPlayer());

@@ -144,7 +144,7 @@ std::string WriteItem(std::string_view item, std::span<const FormatArgument> arg
     if (!index || std::size_t(*index) >= arguments.size() || !width || *width < -MaxWidth || *width > MaxWidth)
         ThrowMalformed("{" + std::string(item) + "}");
 
-    const std::string text = arguments[std::size_t(*index)].ToString(style, culture);
+    std::string text = arguments[std::size_t(*index)].ToString(style, culture);
     if (*width == 0)
         return text;
     const std::string padding(std::size_t(std::max(0, std::abs(*width) - Utf8::Length(text))), ' ');

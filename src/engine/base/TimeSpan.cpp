@@ -9,7 +9,8 @@ namespace {
 TimeSpan FromUnits(double count, std::int64_t ticksPerUnit) {
     // Whole units are converted exactly: the seconds since year 1 have more ticks than a double has digits.
     const double whole = std::trunc(count);
-    const double limit = double(std::numeric_limits<std::int64_t>::max() / ticksPerUnit - 1);
+    const std::int64_t unitsInRange = std::numeric_limits<std::int64_t>::max() / ticksPerUnit - 1;
+    const double limit = double(unitsInRange);
     if (!(std::abs(whole) < limit))
         return TimeSpan(Math::ToInt64(count * double(ticksPerUnit)));
     return TimeSpan(std::int64_t(whole) * ticksPerUnit + std::llround((count - whole) * double(ticksPerUnit)));

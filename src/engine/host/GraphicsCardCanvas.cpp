@@ -62,7 +62,7 @@ public:
         const SDL_Rect wanted{region.x, region.y, region.width, region.height};
         SDL_Rect inside;
         if (!SDL_IntersectRect(&wanted, &area, &inside))
-            return Image(region.width, region.height);
+            return {region.width, region.height};
 
         Image image(inside.w, inside.h);
         const OwnedTexture target = CreateTexture(renderer, SDL_TEXTUREACCESS_TARGET, inside.w, inside.h);

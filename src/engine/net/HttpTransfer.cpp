@@ -210,7 +210,7 @@ std::size_t HttpTransfer::OnHeader(char* data, std::size_t, std::size_t size, vo
     if (line.starts_with("HTTP/"))
         headers = {{StatusHeader, line}};
     else if (const std::string name = Strings::ToUpper(line.substr(0, colon));
-             colon != line.npos && name != StatusHeader)
+             colon != std::string::npos && name != StatusHeader)
         headers.Set(name, Strings::Trim(line.substr(colon + 1)));
     return size;
 }

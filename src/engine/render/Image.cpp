@@ -93,6 +93,7 @@ Pixel Average(const std::array<Pixel, 4>& pixels) {
 } // namespace
 
 Pixel ToPixel(Color color) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): only positive values get here, and they are rounded half up.
     const auto byte = [](float value) { return value > 0 ? unsigned(std::min(value, 1.f) * 255 + 0.5f) : 0; };
     return Pack(byte(color.r), byte(color.g), byte(color.b), byte(color.a));
 }

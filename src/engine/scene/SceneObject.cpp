@@ -121,7 +121,8 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
     for (const auto& child : children) {
         if (child->name != path.substr(0, slash))
             continue;
-        if (SceneObject* found = slash == path.npos ? child.get() : child->FindChild(path.substr(slash + 1)))
+        if (SceneObject* found =
+                slash == std::string_view::npos ? child.get() : child->FindChild(path.substr(slash + 1)))
             return found;
     }
     return nullptr;

@@ -42,7 +42,8 @@ void AddBounds(const SceneObject& object, const Affine& toSpace, std::optional<R
 
 Vector2 PivotFraction(Pivot pivot) {
     const int index = int(pivot);
-    return {float(index % 3) / 2, 1 - float(index / 3) / 2};
+    const int column = index % 3, row = index / 3;
+    return {float(column) / 2, 1 - float(row) / 2};
 }
 
 Rect Widget::LocalRect() const {

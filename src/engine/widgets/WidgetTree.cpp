@@ -4,7 +4,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/WidgetRoot.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace Vantor {
 namespace {
@@ -66,15 +66,15 @@ std::vector<PlacedWidget> WidgetTree::Flatten(const WidgetRoot& root) {
 
 std::optional<PlacedWidget> WidgetTree::HitTest(Vector2 pixel) {
     const std::vector<WidgetRoot*> roots = WidgetRoot::All();
-    for (const WidgetRoot* root : std::views::reverse(roots)) {
-        if (root->space != WidgetRoot::Space::Screen)
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+        if ((*root)->space != WidgetRoot::Space::Screen)
             continue;
-        const Vector2 point = root->FromScreen(pixel);
-        const std::vector<PlacedWidget> widgets = Flatten(*root);
-        for (const PlacedWidget& placed : std::views::reverse(widgets))
-            if (placed.StopsPresses())
-                if (const auto rect = placed.VisibleRect(); rect && rect->Contains(point))
-                    return placed;
+        const Vector2 point = (*root)->FromScreen(pixel);
+        const std::vector<PlacedWidget> widgets = Flatten(**root);
+        for (auto placed = widgets.rbegin(); placed != widgets.rend(); ++placed)
+            if (placed->StopsPresses())
+                if (const auto rect = placed->VisibleRect(); rect && rect->Contains(point))
+                    return *placed;
     }
     return std::nullopt;
 }

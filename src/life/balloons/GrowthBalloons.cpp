@@ -34,8 +34,8 @@ void MTRUpgradeBalloon::OnIconClicked(const std::shared_ptr<VehicleWithMission>&
     offeredHouse = residentialBuilding;
     if (offeredHouse)
         MessageBalloon::OnIconClicked(vehicleWithMission);
-    else
-        MTRSpeechBalloon::OnIconClicked(vehicleWithMission);
+    else // Without a house to offer there is no message to show: the visit just ends.
+        MTRSpeechBalloon::OnIconClicked(vehicleWithMission); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void MTRUpgradeBalloon::OnAccepted() {

@@ -118,7 +118,7 @@ void MTRSaleManager::StartPrivateSale(TimeSpan length) {
     SetCurrentSale(currentPrivateSale.Combine(webserviceSale));
 }
 
-void MTRSaleManager::SetCurrentSale(Sale sale) {
+void MTRSaleManager::SetCurrentSale(const Sale& sale) {
     const Sale oldSale = std::exchange(currentSale, sale);
     OnSaleChanged(oldSale, sale);
 }

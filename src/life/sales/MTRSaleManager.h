@@ -40,7 +40,7 @@ private:
     void StartPrivateSale(TimeSpan length);
     /// The empty sale when the stored end is missing or past.
     Sale RestoreSale(const std::string& expirationKey, const std::string& type) const;
-    void SetCurrentSale(Sale sale);
+    void SetCurrentSale(const Sale& sale);
 
     StoredDictionary state;
     Sale webserviceSale;

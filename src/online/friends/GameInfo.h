@@ -16,7 +16,7 @@ public:
 class GameInfo : public IGameInfo, public IStorable {
 public:
     GameInfo() = default;
-    GameInfo(std::string name, StoredDictionary data) : data(std::move(data)), name(std::move(name)) {}
+    GameInfo(std::string name, StoredDictionary data) : data(data), name(std::move(name)) {}
 
     StoredDictionary Data() const override { return data; }
     const std::string& Name() const override { return name; }

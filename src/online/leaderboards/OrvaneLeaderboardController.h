@@ -128,7 +128,6 @@ private:
     std::shared_ptr<IRoutine> _routineRunner;
     std::string _orvaneGameId;
     int _buildVersion;
-    int _pageSize = Kestrel::Cloud::PageCache::PageSize;
     int _leaderboardTopSize;
     int _syncLeaderboardsEverySeconds;
     std::string _boardName;

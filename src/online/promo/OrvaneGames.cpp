@@ -139,10 +139,10 @@ void OrvaneGames::GetList(Referer referer, bool includeInstalled, const PictureK
     if (!callback)
         return;
     if (!pictures) {
-        GetOrvaneGames(referer, callback);
+        GetOrvaneGames(referer, std::move(callback));
         return;
     }
-    GetOrvaneGames(referer, {this, [=, this](const OrvaneGameList& games) {
+    GetOrvaneGames(referer, {this, [=, this, callback = std::move(callback)](const OrvaneGameList& games) {
                                  StartRoutine(DoLoadPictures(games, pictures, [=, shown = games]() mutable {
                                      if (!includeInstalled)
                                          RemoveInstalled(shown);
@@ -153,7 +153,7 @@ void OrvaneGames::GetList(Referer referer, bool includeInstalled, const PictureK
 }
 
 void OrvaneGames::GetPromoItem(GameCallback callback) {
-    const auto pick = [=, this](OrvaneGameList games) {
+    const auto pick = [=, this, callback = std::move(callback)](OrvaneGameList games) {
         RemoveInstalled(games);
         RemoveRecentlyWatched(games);
         const std::shared_ptr<OrvaneGame> game = Draw(games);
@@ -225,7 +225,7 @@ void OrvaneGames::GetOrvaneGames(Referer referer, ListCallback callback) {
         callback({});
         return;
     }
-    const auto read = [=, this](const CachedWeb& download) {
+    const auto read = [=, this, callback = std::move(callback)](const CachedWeb& download) {
         OrvaneGameList games;
         if (download.Error().empty())
             games = ParseJSON(download);

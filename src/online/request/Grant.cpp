@@ -39,7 +39,7 @@ std::shared_ptr<Grant> Grant::Send(const std::string& endPoint, WebRequest::Form
     for (const auto& pending : Pending(endPoint))
         if (pending->form == form)
             return pending;
-    const auto grant = Pending(endPoint).emplace_back(std::make_shared<Grant>(endPoint, std::move(form)));
+    auto grant = Pending(endPoint).emplace_back(std::make_shared<Grant>(endPoint, std::move(form)));
     grant->Answer();
     return grant;
 }

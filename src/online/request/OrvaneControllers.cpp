@@ -82,7 +82,8 @@ std::string ApiController::Url(const std::string& call) const {
 namespace {
 
 HttpHandler ApiAnswer(ApiController::JsonHandler responseHandler, HttpHandler errorHandler) {
-    return [responseHandler = std::move(responseHandler), errorHandler](int, const std::string& text) {
+    return [responseHandler = std::move(responseHandler),
+            errorHandler = std::move(errorHandler)](int, const std::string& text) {
         const std::string trimmed = Strings::Trim(text);
         if (!trimmed.starts_with("{") && !trimmed.starts_with("[")) {
             if (errorHandler)
@@ -105,13 +106,15 @@ HttpHandler ApiAnswer(ApiController::JsonHandler responseHandler, HttpHandler er
 } // namespace
 
 void ApiController::ApiGet(const std::string& call, JsonHandler responseHandler, HttpHandler errorHandler) {
-    _http->Get(Url(call), ApiAnswer(std::move(responseHandler), errorHandler), errorHandler);
+    HttpHandler answer = ApiAnswer(std::move(responseHandler), errorHandler);
+    _http->Get(Url(call), std::move(answer), std::move(errorHandler));
 }
 
 void ApiController::ApiPost(const std::string& call, const Json& json, JsonHandler responseHandler,
                             HttpHandler errorHandler) {
-    _http->Post(Url(call), json.ToString(), {{"Content-Type", "application/json"}},
-                ApiAnswer(std::move(responseHandler), errorHandler), errorHandler);
+    HttpHandler answer = ApiAnswer(std::move(responseHandler), errorHandler);
+    _http->Post(Url(call), json.ToString(), {{"Content-Type", "application/json"}}, std::move(answer),
+                std::move(errorHandler));
 }
 
 OAuthController::OAuthController() : Servername(Settings::GetString("accountUrl") + "/login/") {}

@@ -12,6 +12,8 @@
 #include "platform/desktop/NotificationFile.h"
 #include "platform/desktop/VideoStandIn.h"
 
+#include <utility>
+
 namespace Vantor {
 namespace {
 
@@ -21,7 +23,7 @@ using Call = const BridgeCall&;
 constexpr char ChannelReceiver[] = "AndroidObj";
 
 AndroidBridge::Member Constant(BridgeValue value) {
-    return [value](Call) { return value; };
+    return [value = std::move(value)](Call) { return value; };
 }
 
 AndroidBridge::Member Logged(LogType type) {
@@ -32,7 +34,7 @@ AndroidBridge::Member Logged(LogType type) {
 }
 
 AndroidBridge::Member Doing(Action<Call> action) {
-    return [action](Call call) {
+    return [action = std::move(action)](Call call) {
         action(call);
         return BridgeValue();
     };

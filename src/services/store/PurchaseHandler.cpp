@@ -37,7 +37,7 @@ constexpr Failure Failures[] = {
 };
 
 void ShowResult(const std::string& titleKey, const std::string& bodyKey, const std::string& detail,
-                Action<> onClose = {}) {
+                const Action<>& onClose = {}) {
     PopupManager::Instance()->ShowOrUpdateGenericPopup({}, Localization::Get(titleKey),
                                                        Format(Localization::Get(bodyKey), detail),
                                                        Localization::Get("ok"), "", onClose, {}, onClose);

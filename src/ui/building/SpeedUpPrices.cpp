@@ -8,7 +8,7 @@ namespace MTR::SpeedUpPrices {
 Currencies InGold(int secondsLeft) {
     constexpr int MinutesPerGold = 50;
     const int minutes = std::max(0, Math::CeilToInt(float(secondsLeft) / 60));
-    return Currencies(CurrencyNames::Gold, minutes / MinutesPerGold + 1);
+    return {CurrencyNames::Gold, minutes / MinutesPerGold + 1};
 }
 
 Currencies InCash(int secondsLeft, float cashProfitPerHour, float serverFactor) {
@@ -18,7 +18,7 @@ Currencies InCash(int secondsLeft, float cashProfitPerHour, float serverFactor) 
     const float profit = Math::Round(std::max(LeastProfitPerHour, cashProfitPerHour));
     const float seconds = float(std::max(secondsLeft, LeastSeconds));
     const float price = std::max(LeastPrice, serverFactor * profit * seconds / 60 / 60 / 10);
-    return Currencies(CurrencyNames::Cash, Decimal(price));
+    return {CurrencyNames::Cash, Decimal(price)};
 }
 
 } // namespace MTR::SpeedUpPrices

@@ -48,9 +48,10 @@ void UIGridPivot::Place(bool smoothly) {
 Vector2 UIGridPivot::CellPosition(int index, int count) const {
     const int perLine = maxPerLine > 0 ? maxPerLine : count;
     const float column = float(index % perLine);
-    const float row = float(index / perLine);
+    const int line = index / perLine, lines = (count + perLine - 1) / perLine;
+    const float row = float(line);
     const float span = float(perLine < count ? perLine : count - 1);
-    const float rows = float((count + perLine - 1) / perLine);
+    const float rows = float(lines);
 
     const float leftCenterRight[] = {column, column - span / 2, column - span - 1};
     const float topMiddleBottom[] = {row, row + 0.5f - rows / 2, row + 1 - rows};

@@ -3,6 +3,8 @@
 #include "engine/text/Localization.h"
 #include "ui/popups/GenericPopupState.h"
 
+#include <utility>
+
 namespace MTR {
 namespace {
 
@@ -134,9 +136,9 @@ void PopupManager::HideOverlay() {
 }
 
 void PopupManager::ShowOkCancelPopup(const std::string& sprite, const std::string& title, const std::string& body,
-                                     Action<> okButtonAction, Action<> cancelButtonAction) {
+                                     Action<> okButtonAction, const Action<>& cancelButtonAction) {
     // An OK without an action must not fall back on the close action, which here means "cancel".
-    const Action<> ok = [okButtonAction] { okButtonAction(); };
+    const Action<> ok = [okButtonAction = std::move(okButtonAction)] { okButtonAction(); };
     RequestFirstGenericPopup(sprite, title, body, Localization::Get("ok"), Localization::Get("cancel"), ok,
                              cancelButtonAction, cancelButtonAction);
 }
@@ -149,16 +151,16 @@ void PopupManager::RequestGenericPopup(const MessagePicture& sprite, const std::
                                        const std::string& greentext, const std::string& redtext,
                                        Action<> greenButtonAction, Action<> redButtonAction, Action<> closeAction,
                                        bool dismissable) {
-    RequestPopup<GenericPopupState>(FillWith(sprite, title, body, greentext, redtext, greenButtonAction,
-                                             redButtonAction, closeAction, dismissable));
+    RequestPopup<GenericPopupState>(FillWith(sprite, title, body, greentext, redtext, std::move(greenButtonAction),
+                                             std::move(redButtonAction), std::move(closeAction), dismissable));
 }
 
 void PopupManager::RequestFirstGenericPopup(const MessagePicture& sprite, const std::string& title,
                                             const std::string& body, const std::string& greentext,
                                             const std::string& redtext, Action<> greenButtonAction,
                                             Action<> redButtonAction, Action<> closeAction, bool dismissable) {
-    RequestFirstPopup<GenericPopupState>(FillWith(sprite, title, body, greentext, redtext, greenButtonAction,
-                                                  redButtonAction, closeAction, dismissable));
+    RequestFirstPopup<GenericPopupState>(FillWith(sprite, title, body, greentext, redtext, std::move(greenButtonAction),
+                                                  std::move(redButtonAction), std::move(closeAction), dismissable));
 }
 
 GenericPopupState* PopupManager::ShowOrUpdateGenericPopup(const Sprite& sprite, const std::string& title,
@@ -166,8 +168,8 @@ GenericPopupState* PopupManager::ShowOrUpdateGenericPopup(const Sprite& sprite, 
                                                           const std::string& redtext, Action<> greenButtonAction,
                                                           Action<> redButtonAction, Action<> closeAction,
                                                           bool dismissable) {
-    const auto fill =
-        FillWith(sprite, title, body, greentext, redtext, greenButtonAction, redButtonAction, closeAction, dismissable);
+    const auto fill = FillWith(sprite, title, body, greentext, redtext, std::move(greenButtonAction),
+                               std::move(redButtonAction), std::move(closeAction), dismissable);
     auto* popup = fsm->Object().GetComponentInChildren<GenericPopupState>();
     if (!fsm->CurrentState) {
         RequestFirstPopup<GenericPopupState>(fill);

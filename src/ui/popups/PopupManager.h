@@ -86,7 +86,7 @@ public:
     // Messages. Their texts are shown literally, and an empty one hides its title or button.
 
     void ShowOkCancelPopup(const std::string& sprite, const std::string& title, const std::string& body,
-                           Action<> okButtonAction, Action<> cancelButtonAction = {});
+                           Action<> okButtonAction, const Action<>& cancelButtonAction = {});
     void ShowInfoPopup(const std::string& title, const std::string& body);
     void RequestGenericPopup(const MessagePicture& sprite, const std::string& title, const std::string& body,
                              const std::string& greentext, const std::string& redtext, Action<> greenButtonAction = {},

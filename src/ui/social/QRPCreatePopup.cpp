@@ -7,7 +7,7 @@ namespace MTR {
 
 void QRPCreatePopupView::OnTickClicked() {
     TOSTick->SetActive(true);
-    _TOSAccepted = true;
+    _tosAccepted = true;
     UpdateCreateButton();
 }
 

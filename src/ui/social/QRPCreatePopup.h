@@ -14,7 +14,7 @@ public:
 
 class QRPCreatePopupView : public PlayerNamePopupView {
 public:
-    void UpdateCreateButton() { CreateButton->SetEnabled(MaySubmit() && _TOSAccepted); }
+    void UpdateCreateButton() { CreateButton->SetEnabled(MaySubmit() && _tosAccepted); }
 
     /// Accepts the terms of service, for good.
     void OnTickClicked();
@@ -27,7 +27,7 @@ public:
 private:
     void UpdateSubmitButton() override { UpdateCreateButton(); }
 
-    bool _TOSAccepted = false;
+    bool _tosAccepted = false;
 };
 
 } // namespace MTR

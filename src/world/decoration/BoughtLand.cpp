@@ -34,7 +34,7 @@ float BoughtLand::Depth(float u, float v) const {
 }
 
 float BoughtLand::At(int u, int v) const {
-    return u >= 0 && v >= 0 && u < sizeU && v < sizeV ? unlocked[v * sizeU + u] : 0;
+    return u >= 0 && v >= 0 && u < sizeU && v < sizeV ? float(unlocked[v * sizeU + u]) : 0.f;
 }
 
 } // namespace KestrelEngine

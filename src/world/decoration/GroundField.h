@@ -24,7 +24,7 @@ public:
     Sample At(float u, float v) const {
         const float x = Texel(u), y = Texel(v);
         const int column = int(x), row = int(y);
-        const Sample* upper = &samples[std::size_t(row * side + column)];
+        const Sample* upper = &samples[std::size_t(row) * std::size_t(side) + std::size_t(column)];
         const Sample* lower = upper + side;
         const float across = x - float(column);
         return Mix(Mix(upper[0], upper[1], across), Mix(lower[0], lower[1], across), y - float(row));
