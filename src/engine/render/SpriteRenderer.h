@@ -15,7 +15,7 @@ public:
     void Draw(DrawList& list) override;
 
     const Sprite& GetSprite() const { return sprite; }
-    void SetSprite(Sprite sprite);
+    void SetSprite(Sprite picture);
     /// About the pivot.
     bool FlipX() const { return flipX; }
     bool FlipY() const { return flipY; }
