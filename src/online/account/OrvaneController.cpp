@@ -138,9 +138,7 @@ Routine OrvaneController::CoLoginPlayer(std::string playerRefreshToken) {
     const OAuthRequest::OAuthResponse response = grant->Response();
     if (response.Code == 200) {
         _playerAccessToken = response.AccessToken;
-        // A grant may come without a new refresh token; the one that got it stays good.
-        if (!response.RefreshToken.empty())
-            stored.SetCredential(RefreshTokenKey, response.RefreshToken);
+        stored.SetCredential(RefreshTokenKey, response.RefreshToken);
         co_return;
     }
     _playerAccessToken = std::make_shared<AccessToken>();

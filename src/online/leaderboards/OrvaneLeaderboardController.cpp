@@ -231,8 +231,7 @@ Routine LeaderboardController::CoLogin() {
     const OAuthRequest::OAuthResponse response = grant->Response();
     if (response.Code == 200) {
         _accessToken = response.AccessToken;
-        // A grant may come without a new refresh token; the one that got it stays good.
-        StoreLogin(response.RefreshToken.empty() ? refreshToken : response.RefreshToken, installUuid, response.Scope);
+        StoreLogin(response.RefreshToken, installUuid, response.Scope);
         co_return;
     }
     _accessToken = std::make_shared<AccessToken>();

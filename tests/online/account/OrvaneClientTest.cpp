@@ -189,6 +189,7 @@ TEST_F(OrvaneClientTest, ARefusedRefreshLosesTheLoginAndAMissingConnectionKeepsI
 
     ASSERT_EQ(Finish(orvane->LoginPlayer(refreshToken)), std::nullopt);
     EXPECT_TRUE(orvane->HasPlayerAccessToken());
+    EXPECT_NE(orvane->RefreshToken(), refreshToken);
 
     server.On("/login/accounts", Reply::Drop());
     EXPECT_TRUE(Finish(orvane->LoginPlayer(orvane->RefreshToken())));
@@ -202,6 +203,19 @@ TEST_F(OrvaneClientTest, ARefusedRefreshLosesTheLoginAndAMissingConnectionKeepsI
     EXPECT_EQ(refused->HttpCode, 401);
     EXPECT_FALSE(orvane->IsPlayerLoggedIn());
     EXPECT_FALSE(orvane->HasPlayerAccessToken());
+    EXPECT_EQ(lost, 1);
+
+    // Granted without a new refresh token: logged out in effect, without the lost-login event.
+    server.OnRequest("/login/accounts", [](const Testing::LoopbackServer::Request& request) {
+        const bool refresh = request.fields.at("grant_type") == "refresh_token";
+        return Reply{.body = std::string(R"({"token_type": "bearer", "access_token": "t", "expires_in": 60)") +
+                             (refresh ? "}" : R"(, "refresh_token": "r"})")};
+    });
+    ASSERT_EQ(Finish(orvane->LoginPlayer("Bob", "sesame")), std::nullopt);
+    ASSERT_TRUE(orvane->IsPlayerLoggedIn());
+    EXPECT_EQ(Finish(orvane->LoginPlayer(orvane->RefreshToken())), std::nullopt);
+    EXPECT_TRUE(orvane->HasPlayerAccessToken());
+    EXPECT_FALSE(orvane->IsPlayerLoggedIn());
     EXPECT_EQ(lost, 1);
 }
 
@@ -293,6 +307,19 @@ TEST_F(OrvaneClientTest, TheBoardsLogInAgainWithTheStoredTokenAndSendOnlySignedR
     EXPECT_EQ(boards->GetPage(2).FirstRank(), 1);
     EXPECT_EQ(boards->GetGlobalTop().FirstRank(), 1);
     EXPECT_EQ(boards->GetPage(7).FirstRank(), 1);
+
+    // A refresh granted without a new refresh token leaves none stored.
+    boards->Login("Bob", "sesame", orvane->InstallUuid());
+    Settle();
+    ASSERT_TRUE(boards->HasRefreshToken());
+    boards = std::make_shared<LeaderboardController>(std::make_shared<ComponentRoutines>(runner), "boards", "NL", 100,
+                                                     300, Testing::FakePlatform::GameId, 21832);
+    server.On("/login/leaderboards",
+              {.body = R"({"token_type": "bearer", "access_token": "t", "expires_in": 60, "scope": "read-write"})"});
+    boards->Login();
+    Settle();
+    EXPECT_TRUE(boards->IsLoggedIn());
+    EXPECT_FALSE(boards->HasRefreshToken());
 }
 
 TEST_F(OrvaneClientTest, ACallbackLoginOfAKindRunsOneAtATimeAndLogsNoCredential) {
