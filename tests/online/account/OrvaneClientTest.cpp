@@ -1,3 +1,5 @@
+#include "app/services/ServiceSetup.h"
+#include "core/interfaces/MultiplatformManager.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "online/PlatformTest.h"
@@ -16,6 +18,8 @@ class Runner : public Component {};
 
 class OrvaneClientTest : public Kestrel::Cloud::PlatformTest {
 protected:
+    OrvaneClientTest() { MTR::ServiceSetup::BindPlatform(); }
+
     /// Waits for the task; the exception it ended with, if any.
     std::optional<OrvaneException> Finish(const Task& task) {
         while (!task->IsDone()) {
@@ -52,7 +56,7 @@ protected:
 
     Runner& runner = SceneObject::Create("Runner").AddComponent<Runner>();
     std::shared_ptr<OrvaneController> orvane =
-        std::make_shared<OrvaneController>(runner, Testing::FakePlatform::GameId, 21832, "device");
+        std::make_shared<OrvaneController>(runner, Testing::FakePlatform::GameId, 21832);
     std::shared_ptr<LeaderboardController> boards = std::make_shared<LeaderboardController>(
         std::make_shared<ComponentRoutines>(runner), "boards", "NL", 100, 300, Testing::FakePlatform::GameId, 21832);
 };
@@ -68,6 +72,8 @@ TEST_F(OrvaneClientTest, RegistersLinksPostsAScoreAndReadsTheBoards) {
     for (const auto& request : server.Requests())
         EXPECT_TRUE(request.target.ends_with("vantor=1")) << request.target;
     EXPECT_EQ(server.Requests("/installs").front().target, "/installs?v=21832&app=0b5e7a52-harbor&vantor=1");
+    const std::string device = MultiplatformManager::Instance().NativeBindings().UniqueID();
+    EXPECT_EQ(Json::Parse(server.Requests("/installs").front().body)["deviceVendorId"].AsString(), device);
     const StoredDictionary stored = Storage::Get(StorageLifecycle::Forever).GetDictionary("orvaneController");
     EXPECT_EQ(stored.Get("installSecret", "").find(orvane->InstallSecret()), std::string::npos);
     EXPECT_EQ(stored.Get("refreshToken2", "").find(orvane->RefreshToken()), std::string::npos);
@@ -98,20 +104,28 @@ TEST_F(OrvaneClientTest, RegistersLinksPostsAScoreAndReadsTheBoards) {
 TEST_F(OrvaneClientTest, LinkingIsSkippedOnlyForTheLinkedNameAndTheLink) {
     platform.AddAccount("Bob", "sesame");
     platform.AddAccount("Cy", "sesame");
+    // The warning stands for every link to another name than the stored one, the first too.
     ASSERT_EQ(Finish(orvane->LinkToPlayerName("Bob", "sesame")), std::nullopt);
+    EXPECT_EQ(TakeLogged("Relinking to new player name."), 1);
     ASSERT_EQ(Finish(orvane->LinkToPlayerName("Bob", "sesame")), std::nullopt);
     EXPECT_EQ(server.Requests("/installs/link").size(), 1u);
 
     ASSERT_EQ(Finish(orvane->LinkToPlayerName("Cy", "sesame")), std::nullopt);
     EXPECT_EQ(TakeLogged("Relinking to new player name."), 1);
     EXPECT_EQ(orvane->PlayerName(), "Cy");
+    // Even where the link itself was lost.
+    orvane->ClearInstall();
+    ASSERT_EQ(Finish(orvane->LinkToPlayerName("Bob", "sesame")), std::nullopt);
+    EXPECT_EQ(TakeLogged("Relinking to new player name."), 1);
+    ASSERT_EQ(Finish(orvane->LinkToPlayerName("Cy", "sesame")), std::nullopt);
+    EXPECT_EQ(TakeLogged("Relinking to new player name."), 1);
 
     // The name stays after a clear, but the new install is linked to nobody.
     orvane->ClearInstall();
     EXPECT_EQ(orvane->PlayerName(), "Cy");
     EXPECT_FALSE(orvane->IsLinkedToPlayerName());
     ASSERT_EQ(Finish(orvane->LinkToPlayerName("Cy", "sesame")), std::nullopt);
-    EXPECT_EQ(server.Requests("/installs/link").size(), 3u);
+    EXPECT_EQ(server.Requests("/installs/link").size(), 5u);
     EXPECT_TRUE(orvane->IsLinkedToPlayerName());
     EXPECT_EQ(TakeLogged("Relinking"), 0);
 
