@@ -4,6 +4,7 @@
 #include "online/leaderboards/LeaderboardEntry.h"
 
 #include <functional>
+#include <limits>
 
 namespace Kestrel::Cloud {
 
@@ -17,6 +18,8 @@ public:
     static constexpr char RecordsKey[] = "entries";
     static constexpr char FirstRankKey[] = "firstRank";
     static constexpr char SizeKey[] = "size";
+    /// The first rank of a board put together from no page: none of its entries has a rank from the server.
+    static constexpr int NoRank = std::numeric_limits<int>::max();
 
     Leaderboard() = default;
     Leaderboard(int size, int startsAt, const std::vector<std::shared_ptr<LeaderboardEntry>>& records = {});

@@ -51,16 +51,19 @@ void PageCache::Store(int page, const std::vector<ScoreRecord>& records, int Sco
 
 Leaderboard PageCache::CollectAndCreateBoard(int size, const Pages& pages) const {
     Leaderboard::Entries entries;
-    std::optional<int> firstRank;
+    int firstRank = Leaderboard::NoRank;
+    // An empty page starts at rank 1 whatever its place, so it counts only while no page has entries.
+    int emptyFirstRank = Leaderboard::NoRank;
     for (const int page : pages) {
         const Leaderboard* board = Find(std::to_string(page));
-        if (!board || board->Count() == 0)
+        if (!board)
             continue;
-        firstRank = std::min(board->FirstRank(), firstRank.value_or(board->FirstRank()));
+        int& lowest = board->Count() == 0 ? emptyFirstRank : firstRank;
+        lowest = std::min(lowest, board->FirstRank());
         entries.insert(entries.end(), board->Records().begin(), board->Records().end());
     }
     entries.resize(std::min(entries.size(), std::size_t(size)));
-    return {size, firstRank.value_or(1), entries};
+    return {size, entries.empty() ? std::min(firstRank, emptyFirstRank) : firstRank, entries};
 }
 
 } // namespace Kestrel::Cloud

@@ -8,6 +8,8 @@
 #include "online/request/OrvaneControllers.h"
 #include "online/request/OrvaneException.h"
 
+#include <climits>
+
 namespace KestrelEngine::Orvane {
 namespace {
 
@@ -312,7 +314,9 @@ TEST_F(OrvaneClientTest, TheBoardsLogInAgainWithTheStoredTokenAndSendOnlySignedR
     EXPECT_EQ(lost, 1);
     EXPECT_FALSE(boards->HasRefreshToken());
 
-    // An empty page is cached empty and leaves the numbering of the others alone.
+    // A board from no cached page starts at the largest rank; an empty page is cached empty and leaves the
+    // numbering of the others alone.
+    EXPECT_EQ(boards->GetGlobalTop().FirstRank(), INT_MAX);
     server.On("/leaderboards/boards/" + std::string(Testing::FakePlatform::GameId) + "/2", {.body = "[]"});
     boards->FetchLeaderboard("boards", 1);
     boards->FetchLeaderboard("boards", 2);

@@ -68,7 +68,7 @@ TEST_F(LeaderboardsTest, APostedScoreBringsThePagesAroundItWhichSurviveARestart)
 }
 
 TEST_F(LeaderboardsTest, EmptyAndMissingPagesDoNotRenumberABoard) {
-    EXPECT_EQ(boards->GetGlobalTop().FirstRank(), 1);
+    EXPECT_EQ(boards->GetGlobalTop().FirstRank(), INT_MAX);
     for (int level = 2; level <= 131; ++level)
         platform.AddScore("Rival", level, 0);
     PostLevel(1);
