@@ -160,8 +160,6 @@ Routine LeaderboardController::CoFetchCountryLeaderboard(std::string boardName, 
 }
 
 std::string LeaderboardController::SignRecord(const ScoreRecord& record, const std::string& leaderboardSecret) const {
-    if (leaderboardSecret.empty() || Settings::GetString("signatureSuffix").empty())
-        return "";
     return record.Sign(leaderboardSecret);
 }
 
@@ -171,10 +169,6 @@ void LeaderboardController::UpdateLeaderboardScore(const ScoreRecord& record) {
 
 Routine LeaderboardController::CoUpdateLeaderboardScore(ScoreRecord record) {
     const auto self = shared_from_this();
-    if (record.Signature.empty()) {
-        Log::Warning("The score record is not signed, so it is not sent");
-        co_return;
-    }
     if (!IsLoggedIn()) {
         co_yield CoLogin();
         if (!IsLoggedIn()) {

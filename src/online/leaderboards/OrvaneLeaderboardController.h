@@ -78,10 +78,10 @@ public:
     Routine CoFetchLeaderboard(std::string boardName, int page);
     void FetchCountryLeaderboard(const std::string& boardName, int page, const std::string& countryCode);
     Routine CoFetchCountryLeaderboard(std::string boardName, int page, std::string countryCode);
-    /// Posts a record signed with `SignRecord`; an unsigned one is not sent.
+    /// Posts the record as it is; the server checks the signature that `SignRecord` gave it.
     void UpdateLeaderboardScore(const ScoreRecord& record);
     Routine CoUpdateLeaderboardScore(ScoreRecord record);
-    /// Empty when the key or the setting "signatureSuffix" is missing.
+    /// Without a secret the key is empty.
     std::string SignRecord(const ScoreRecord& record, const std::string& leaderboardSecret) const;
 
     Leaderboard GetPage(int page) const;

@@ -270,7 +270,7 @@ TEST_F(OrvaneClientTest, AnswersAreClassifiedByTheirCodeAndKeepNoSecret) {
     EXPECT_FALSE(AccessToken("", "", DateTime::UtcNow().AddSeconds(86400)).hasExpired());
 }
 
-TEST_F(OrvaneClientTest, TheBoardsLogInAgainWithTheStoredTokenAndSendOnlySignedRecords) {
+TEST_F(OrvaneClientTest, TheBoardsLogInAgainWithTheStoredTokenAndSendEveryRecord) {
     platform.AddAccount("Bob", "sesame");
     ASSERT_EQ(Finish(orvane->LinkToPlayerName("Bob", "sesame")), std::nullopt);
     boards->Login("Bob", "sesame", orvane->InstallUuid());
@@ -281,19 +281,23 @@ TEST_F(OrvaneClientTest, TheBoardsLogInAgainWithTheStoredTokenAndSendOnlySignedR
     boards = std::make_shared<LeaderboardController>(std::make_shared<ComponentRoutines>(runner), "boards", "NL", 100,
                                                      300, Testing::FakePlatform::GameId, 21832);
     EXPECT_FALSE(boards->IsLoggedIn());
+    // Records go out as they are, signed without a key too; it is the server that turns them away.
     ScoreRecord unsigned_ = Record(3);
-    unsigned_.Signature = "";
-    boards->UpdateLeaderboardScore(unsigned_);
-    Settle();
-    EXPECT_EQ(TakeLogged("not signed"), 1);
-    EXPECT_EQ(server.Requests("/leaderboards/records").size(), 0u);
-    Settings::Override("signatureSuffix", "");
-    EXPECT_EQ(boards->SignRecord(Record(3), Testing::FakePlatform::SigningKey()), "");
-    platform.Configure();
+    const std::string keyless = boards->SignRecord(unsigned_, "");
+    EXPECT_EQ(keyless.size(), 44u);
+    EXPECT_NE(keyless, unsigned_.Signature);
+    for (const std::string& signature : {std::string(), keyless}) {
+        unsigned_.Signature = signature;
+        boards->UpdateLeaderboardScore(unsigned_);
+        Settle();
+    }
+    ASSERT_EQ(server.Requests("/leaderboards/records").size(), 2u);
+    EXPECT_EQ(Json::Parse(server.Requests("/leaderboards/records").back().body)["signature"].AsString(), keyless);
+    EXPECT_EQ(TakeLogged("no internet:"), 2);
 
     boards->UpdateLeaderboardScore(Record(3));
     Settle();
-    EXPECT_EQ(server.Requests("/leaderboards/records").size(), 1u);
+    EXPECT_EQ(server.Requests("/leaderboards/records").size(), 3u);
     EXPECT_EQ(boards->GobalRank(), 1);
     EXPECT_TRUE(boards->IsLoggedIn());
     EXPECT_EQ(TakeLogged("token+/&") + TakeLogged("refresh-"), 0);
