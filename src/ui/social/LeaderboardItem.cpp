@@ -17,7 +17,8 @@ constexpr int MedalRanks = 3;
 void LeaderboardItem::Initialize(const Kestrel::Cloud::Leaderboard& board,
                                  std::shared_ptr<Kestrel::Cloud::LeaderboardEntry> entry, Color color) {
     _record = std::move(entry);
-    Show(_record->Username, _record->PrimaryScore, _record->SecondaryScore, float(_record->TertiaryScore) / 100, color);
+    Show(_record->Playername(), _record->PrimaryScore(), _record->SecondaryScore(),
+         float(_record->TertiaryScore()) / 100, color);
     // A board that no fetched page went into holds only the player's own entry, which the server has not ranked.
     const bool ranked = board.FirstRank() != Kestrel::Cloud::Leaderboard::NoRank;
     const int rank = board.GetRank(*_record);

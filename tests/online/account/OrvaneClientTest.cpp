@@ -1,5 +1,8 @@
+#include "app/island/OnlineServices.h"
 #include "app/services/ServiceSetup.h"
 #include "core/interfaces/MultiplatformManager.h"
+#include "core/storage/StoredValues.h"
+#include "engine/base/Encoding.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "online/PlatformTest.h"
@@ -20,7 +23,10 @@ class Runner : public Component {};
 
 class OrvaneClientTest : public Kestrel::Cloud::PlatformTest {
 protected:
-    OrvaneClientTest() { MTR::ServiceSetup::BindPlatform(); }
+    OrvaneClientTest() {
+        MTR::ServiceSetup::BindPlatform();
+        MTR::RegisterOnlineRecords();
+    }
 
     /// Waits for the task; the exception it ended with, if any.
     std::optional<OrvaneException> Finish(const Task& task) {
@@ -101,6 +107,22 @@ TEST_F(OrvaneClientTest, RegistersLinksPostsAScoreAndReadsTheBoards) {
     EXPECT_EQ(boards->GetCountryTop().Count(), 26);
     EXPECT_EQ(boards->GetGlobalLocal().Count(), 0); // in the top
     EXPECT_EQ(boards->GetPage(2).FirstRank(), 21);
+    EXPECT_EQ(server.Requests("/leaderboards/records").back().body.find("islandReady"), std::string::npos);
+
+    // Its pages are records of its own, saved without votes and read back without ranks.
+    const Bytes bytes = *Encoding::FromBase64(StoredValues::DictToString(
+        Storage::Get(StorageLifecycle::Game).GetDictionary(LeaderboardController::StorageKey)));
+    const std::string saved(bytes.begin(), bytes.end());
+    EXPECT_NE(saved.find("KestrelEngine.Orvane.LeaderboardEntry,"), std::string::npos);
+    EXPECT_EQ(saved.find("Votes"), std::string::npos);
+    Storage::SaveAll();
+    RestartProcess();
+    MTR::RegisterOnlineRecords();
+    const Leaderboard page = LeaderboardController(nullptr, "boards", "NL", 100, 300, "", 0).GetPage(2);
+    ASSERT_EQ(page.Count(), 6);
+    EXPECT_EQ(page.FirstRank(), 21);
+    EXPECT_EQ(page.Records()[0]->Rank, 0);
+    EXPECT_EQ(page.Records()[5]->Username, "Bob");
 }
 
 TEST_F(OrvaneClientTest, LinkingIsSkippedOnlyForTheLinkedNameAndTheLink) {
