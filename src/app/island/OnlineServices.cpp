@@ -4,6 +4,7 @@
 #include "online/friends/Friend.h"
 #include "online/gifts/Gift.h"
 #include "online/leaderboards/LeaderboardController.h"
+#include "online/leaderboards/OrvaneLeaderboardController.h"
 #include "online/social/MTROrvaneServices.h"
 #include "online/web/CorvidServerEventHandler.h"
 #include "online/web/MTRWebService.h"
@@ -13,6 +14,7 @@ namespace MTR {
 void RegisterOnlineRecords() {
     StorableTypes::Register<CorvidServerEventHandler::StorableStringList>();
     Kestrel::Cloud::LeaderboardController::RegisterStorableTypes();
+    KestrelEngine::Orvane::LeaderboardController::RegisterStorableTypes();
     StorableTypes::Register<Kestrel::Cloud::Friend>();
     StorableTypes::Register<Kestrel::Cloud::GameInfo>();
     StorableTypes::Register<Kestrel::Cloud::Gift>();

@@ -1,5 +1,6 @@
 #include "online/account/OrvaneController.h"
 
+#include "core/interfaces/MultiplatformManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "online/account/AccountRules.h"
@@ -42,10 +43,13 @@ Yield Awaiting(const Task& task) {
 
 } // namespace
 
-OrvaneController::OrvaneController(Component& runner, std::string orvaneGameId, int buildVersion,
-                                   std::string deviceVendorId)
+OrvaneController::OrvaneController(Component& runner, std::string orvaneGameId, int buildVersion)
     : ServerUrl(Settings::GetString("accountUrl")), LoginUrl(ServerUrl + "/login/accounts"), _runner(runner),
-      _orvaneGameId(std::move(orvaneGameId)), _buildVersion(buildVersion), _deviceVendorId(std::move(deviceVendorId)) {}
+      _orvaneGameId(std::move(orvaneGameId)), _buildVersion(buildVersion) {}
+
+std::string OrvaneController::DeviceVendorId() const {
+    return MultiplatformManager::Instance().NativeBindings().UniqueID();
+}
 
 bool OrvaneController::IsValidPlayername(const std::string& name) const {
     return AccountRules::IsValidPlayername(name);
@@ -88,7 +92,7 @@ Routine OrvaneController::CoRegisterInstall() {
         co_return;
     }
     const std::string address = ServerUrl + "/installs";
-    const auto call = Post(address, AccountRules::jsonInstall(_orvaneGameId, _deviceVendorId));
+    const auto call = Post(address, AccountRules::jsonInstall(_orvaneGameId, DeviceVendorId()));
     co_yield call;
     const ApiRequest::ApiResponse response = call->Response();
     if (response.Code != 200) {
@@ -138,9 +142,7 @@ Routine OrvaneController::CoLoginPlayer(std::string playerRefreshToken) {
     const OAuthRequest::OAuthResponse response = grant->Response();
     if (response.Code == 200) {
         _playerAccessToken = response.AccessToken;
-        // A grant may come without a new refresh token; the one that got it stays good.
-        if (!response.RefreshToken.empty())
-            stored.SetCredential(RefreshTokenKey, response.RefreshToken);
+        stored.SetCredential(RefreshTokenKey, response.RefreshToken);
         co_return;
     }
     _playerAccessToken = std::make_shared<AccessToken>();
@@ -284,7 +286,7 @@ Routine OrvaneController::CoLinkToPlayerName(std::string username, std::string p
     // The name alone is not enough: an install whose link was lost must be linked again.
     if (IsLinkedToPlayerName() && PlayerName() == username)
         co_return;
-    if (IsLinkedToPlayerName())
+    if (PlayerName() != username)
         Log::Warning("Game already linked to other player! Relinking to new player name.");
     co_yield Awaiting(step = LinkInstallToPlayerName(*_playerAccessToken, InstallUuid(), InstallSecret()));
     step->CheckForException();

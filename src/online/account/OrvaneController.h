@@ -42,15 +42,15 @@ public:
     static constexpr char InstallSecretKey[] = "installSecret";
     static constexpr char PlayerNameKey[] = "playerName";
 
-    /// `deviceVendorId` is the device's unique id.
-    OrvaneController(Component& runner, std::string orvaneGameId, int buildVersion, std::string deviceVendorId);
+    OrvaneController(Component& runner, std::string orvaneGameId, int buildVersion);
 
     std::string PlayerName() const override { return stored.Text(PlayerNameKey); }
     std::string PlayerUuid() const override { return stored.Text(PlayerUuidKey); }
     std::string InstallUuid() const override { return stored.Text(InstallUuidKey); }
     std::string InstallSecret() const override { return stored.Credential(InstallSecretKey); }
     std::string RefreshToken() const { return stored.Credential(RefreshTokenKey); }
-    const std::string& DeviceVendorId() const { return _deviceVendorId; }
+    /// The device's unique id, from the native bindings.
+    std::string DeviceVendorId() const;
 
     bool IsLinkedToPlayerName() const override { return !PlayerUuid().empty() && !PlayerName().empty(); }
     bool IsPlayerLoggedIn() const override { return !RefreshToken().empty(); }
@@ -98,7 +98,6 @@ private:
     Component& _runner;
     std::string _orvaneGameId;
     int _buildVersion;
-    std::string _deviceVendorId;
     std::shared_ptr<AccessToken> _installAccessToken;
     std::shared_ptr<AccessToken> _playerAccessToken;
     bool _creatingPlayer = false;

@@ -322,8 +322,8 @@ bool PlayernameController::AdoptAccount(const std::string& uuid, const std::stri
 
 void PlayernameController::AdoptPlayerGrant(const std::string& resource, const OAuthResponse& grant) {
     UpdateAccessTokenCache(resource, grant.AccessToken);
-    if (!grant.RefreshToken.empty())
-        stored.SetCredential(RefreshTokenKey, grant.RefreshToken);
+    // The server issues a new refresh token with every grant; an answer without one leaves the player logged out.
+    stored.SetCredential(RefreshTokenKey, grant.RefreshToken);
 }
 
 void PlayernameController::UpdateAccessTokenCache(const std::string& resource,

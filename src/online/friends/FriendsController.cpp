@@ -68,7 +68,10 @@ void RemoveFirstOf(StoredList list, const std::string& account) {
         list.Items().erase(entry);
 }
 
+/// Only a list that has grown has newcomers, however its members changed.
 FriendList FindNew(const FriendList& oldFriends, FriendList friends) {
+    if (oldFriends.size() >= friends.size())
+        return {};
     std::set<std::string> known;
     for (const auto& player : oldFriends)
         known.insert(player->AccountUuid());

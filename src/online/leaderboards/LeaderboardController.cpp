@@ -172,10 +172,10 @@ Routine LeaderboardController::CoUpdateLeaderboardScore(ScoreRecord record) {
     if (call->Error()) {
         LogFailedPost(*call->Error());
     } else if (const auto ranked = ScoreRecord::fromJson(call->Result()->Json)) {
-        stored.Set(LeaderboardPageKey, ranked->RankPage);
-        stored.Set(CountryPageKey, ranked->CountryRankPage);
-        stored.Set(GobalRankKey, ranked->Rank);
-        stored.Set(CountryRankKey, ranked->CountryRank);
+        stored.Set(LeaderboardPageKey, ranked->RankPage());
+        stored.Set(CountryPageKey, ranked->CountryRankPage());
+        stored.Set(GobalRankKey, ranked->Rank());
+        stored.Set(CountryRankKey, ranked->CountryRank());
     }
 }
 

@@ -1,25 +1,22 @@
 #include "online/leaderboards/LeaderboardEntry.h"
 
-#include "online/leaderboards/StoredScores.h"
-
 namespace Kestrel::Cloud {
 
 LeaderboardEntry::LeaderboardEntry(std::string qagid, std::string username, int primaryScore, int secondaryScore,
                                    int tertiaryScore, int quaternaryScore, int votes, bool islandReady)
-    : Votes(votes), IslandReady(islandReady), Username(std::move(username)), Qagid(std::move(qagid)),
-      PrimaryScore(primaryScore), SecondaryScore(secondaryScore), TertiaryScore(tertiaryScore),
-      QuaternaryScore(quaternaryScore) {}
+    : _votes(votes), _islandReady(islandReady), line{std::move(username), std::move(qagid), primaryScore,
+                                                     secondaryScore,      tertiaryScore,    quaternaryScore} {}
 
 void LeaderboardEntry::FromStorage(const StoredDictionary& dictionary) {
-    StoredScores::Read(dictionary, *this);
-    dictionary.Read(StoredScores::VotesKey, Votes);
-    dictionary.Read(StoredScores::IslandReadyKey, IslandReady);
+    line.ReadScores(dictionary);
+    dictionary.Read(VotesKey, _votes);
+    dictionary.Read(IslandReadyKey, _islandReady);
 }
 
 StoredDictionary LeaderboardEntry::ToStorage() const {
-    StoredDictionary dictionary = StoredScores::Write(*this);
-    dictionary.Set(StoredScores::VotesKey, Votes);
-    dictionary.Set(StoredScores::IslandReadyKey, IslandReady);
+    StoredDictionary dictionary = line.WriteScores();
+    dictionary.Set(VotesKey, _votes);
+    dictionary.Set(IslandReadyKey, _islandReady);
     return dictionary;
 }
 

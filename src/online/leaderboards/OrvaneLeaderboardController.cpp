@@ -1,6 +1,7 @@
 #include "online/leaderboards/OrvaneLeaderboardController.h"
 
 #include "core/scheduling/Timing.h"
+#include "core/storage/StorableTypes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "online/request/Address.h"
@@ -11,7 +12,7 @@ namespace KestrelEngine::Orvane {
 namespace {
 
 using Kestrel::Cloud::Address;
-using Kestrel::Cloud::PageCache;
+using Kestrel::Cloud::PageSets;
 
 constexpr int LocalBoardSize = 60;
 constexpr char FullScope[] = "read-write";
@@ -29,6 +30,11 @@ Routine WaitGameSeconds(double seconds) {
 
 } // namespace
 
+std::shared_ptr<LeaderboardEntry> MakeEntry(const ScoreRecord& record) {
+    return std::make_shared<LeaderboardEntry>(record.Qagid, record.Username, record.PrimaryScore, record.SecondaryScore,
+                                              record.TertiaryScore, record.QuaternaryScore);
+}
+
 void ComponentRoutines::Run(const std::string& name, Routine routine) {
     Stop(name);
     named[name] = owner.StartRoutine(std::move(routine));
@@ -39,6 +45,15 @@ void ComponentRoutines::Stop(const std::string& name) {
         owner.StopRoutine(running->second);
         named.erase(running);
     }
+}
+
+void LeaderboardController::RegisterStorableTypes() {
+    StorableTypes::Register<Leaderboards>("KestrelEngine.Orvane.LeaderboardController+Leaderboards");
+    StorableTypes::Register<Leaderboard>();
+    StorableTypes::Register<Leaderboard::Entries>("KestrelEngine.Orvane.Leaderboard+Entries");
+    StorableTypes::Register<Leaderboard::StorableRecords>("KestrelEngine.Orvane.Leaderboard+StorableRecords");
+    StorableTypes::Register<LeaderboardEntry>();
+    StorableTypes::Register<ScoreRecord>();
 }
 
 LeaderboardController::LeaderboardController(std::shared_ptr<IRoutine> runner, std::string boardName,
@@ -56,11 +71,11 @@ auto LeaderboardController::Cache(const char* key) const -> Leaderboards& {
 }
 
 auto LeaderboardController::GlobalLocalPages() const -> Pages {
-    return InGlobalTop() ? Pages() : PageCache::PagesAround(Page());
+    return InGlobalTop() ? Pages() : PageSets::PagesAround(Page());
 }
 
 auto LeaderboardController::CountyLocalPages() const -> Pages {
-    return InCountryTop() ? Pages() : PageCache::PagesAround(CountryPage());
+    return InCountryTop() ? Pages() : PageSets::PagesAround(CountryPage());
 }
 
 Leaderboard LeaderboardController::CollectAndCreateBoard(int size, const char* cacheKey, const Pages& pages) const {
@@ -68,7 +83,7 @@ Leaderboard LeaderboardController::CollectAndCreateBoard(int size, const char* c
     const Leaderboard shared = Cache(cacheKey).CollectAndCreateBoard(size, pages);
     Leaderboard::Entries copies;
     for (const auto& entry : shared.Records())
-        copies.push_back(std::make_shared<LeaderboardEntry>(*entry));
+        copies.push_back(entry->Copy());
     return {size, shared.FirstRank(), copies};
 }
 
@@ -109,9 +124,9 @@ void LeaderboardController::StartLeaderboardSync() {
 Routine LeaderboardController::periodicUpdate() {
     const auto self = shared_from_this();
     for (;;) {
-        for (const int page : PageCache::Joined(LeaderboardTopPages(), GlobalLocalPages()))
+        for (const int page : PageSets::Joined(LeaderboardTopPages(), GlobalLocalPages()))
             FetchLeaderboard(_boardName, page);
-        for (const int page : PageCache::Joined(LeaderboardTopPages(), CountyLocalPages()))
+        for (const int page : PageSets::Joined(LeaderboardTopPages(), CountyLocalPages()))
             FetchCountryLeaderboard(_boardName, page, _countryCode);
         co_yield WaitGameSeconds(_syncLeaderboardsEverySeconds);
     }
@@ -129,7 +144,7 @@ Routine LeaderboardController::CoFetchLeaderboard(std::string boardName, int pag
     co_yield call;
     const ApiRequest::ApiResponse response = call->Response();
     if (response.Code == 200)
-        Cache(LeaderboardsKey).Store(page, PageCache::ParseRecords(*response.Data), &ScoreRecord::Rank);
+        Cache(LeaderboardsKey).Store(page, Leaderboards::ParseRecords(*response.Data), &ScoreRecord::Rank);
     else if (response.Code != 0)
         Log::Error("Get leaderboard (" + std::to_string(response.Code) + "): " + response.Error);
     else
@@ -152,7 +167,7 @@ Routine LeaderboardController::CoFetchCountryLeaderboard(std::string boardName, 
     co_yield call;
     const ApiRequest::ApiResponse response = call->Response();
     if (response.Code == 200)
-        Cache(CountryBoardsCacheKey).Store(page, PageCache::ParseRecords(*response.Data), &ScoreRecord::CountryRank);
+        Cache(CountryBoardsCacheKey).Store(page, Leaderboards::ParseRecords(*response.Data), &ScoreRecord::CountryRank);
     else if (response.Code != 0)
         Log::Error("Get leaderboard (" + std::to_string(response.Code) + "): " + response.Error);
     else
@@ -160,8 +175,6 @@ Routine LeaderboardController::CoFetchCountryLeaderboard(std::string boardName, 
 }
 
 std::string LeaderboardController::SignRecord(const ScoreRecord& record, const std::string& leaderboardSecret) const {
-    if (leaderboardSecret.empty() || Settings::GetString("signatureSuffix").empty())
-        return "";
     return record.Sign(leaderboardSecret);
 }
 
@@ -171,10 +184,6 @@ void LeaderboardController::UpdateLeaderboardScore(const ScoreRecord& record) {
 
 Routine LeaderboardController::CoUpdateLeaderboardScore(ScoreRecord record) {
     const auto self = shared_from_this();
-    if (record.Signature.empty()) {
-        Log::Warning("The score record is not signed, so it is not sent");
-        co_return;
-    }
     if (!IsLoggedIn()) {
         co_yield CoLogin();
         if (!IsLoggedIn()) {
@@ -182,10 +191,8 @@ Routine LeaderboardController::CoUpdateLeaderboardScore(ScoreRecord record) {
             co_return;
         }
     }
-    Json body = record.ToJson();
-    body.AsObject().Remove("islandReady");
     const auto call = ApiRequest::Post(Address(ServerUrl + "/leaderboards/records").AccessToken(_accessToken->Token()),
-                                       body, std::to_string(_buildVersion), _orvaneGameId);
+                                       record.toJson(), std::to_string(_buildVersion), _orvaneGameId);
     co_yield call;
     const ApiRequest::ApiResponse response = call->Response();
     if (response.Code == 200) {
@@ -231,8 +238,7 @@ Routine LeaderboardController::CoLogin() {
     const OAuthRequest::OAuthResponse response = grant->Response();
     if (response.Code == 200) {
         _accessToken = response.AccessToken;
-        // A grant may come without a new refresh token; the one that got it stays good.
-        StoreLogin(response.RefreshToken.empty() ? refreshToken : response.RefreshToken, installUuid, response.Scope);
+        StoreLogin(response.RefreshToken, installUuid, response.Scope);
         co_return;
     }
     _accessToken = std::make_shared<AccessToken>();

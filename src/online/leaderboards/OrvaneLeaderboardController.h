@@ -3,16 +3,14 @@
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 #include "online/leaderboards/LeaderboardController.h"
+#include "online/leaderboards/OrvaneLeaderboard.h"
 #include "online/request/OrvaneRequests.h"
 
 #include <map>
 
 namespace KestrelEngine::Orvane {
 
-// The boards, entries and records are the live client's; this client leaves votes alone.
-using Kestrel::Cloud::Leaderboard;
-using Kestrel::Cloud::LeaderboardEntry;
-using Kestrel::Cloud::ScoreRecord;
+std::shared_ptr<LeaderboardEntry> MakeEntry(const ScoreRecord& record);
 
 /// Runs the older client's routines.
 class IRoutine {
@@ -43,8 +41,8 @@ private:
 /// `shared_ptr`; the runner must outlive its routines.
 class LeaderboardController : public std::enable_shared_from_this<LeaderboardController> {
 public:
-    using Leaderboards = Kestrel::Cloud::LeaderboardController::Leaderboards;
-    using Pages = Kestrel::Cloud::PageCache::Pages;
+    class Leaderboards : public Kestrel::Cloud::BoardPages<Leaderboard, ScoreRecord> {};
+    using Pages = Kestrel::Cloud::PageSets::Pages;
     using Live = Kestrel::Cloud::LeaderboardController;
 
     static constexpr auto& StorageKey = Live::StorageKey;
@@ -57,6 +55,9 @@ public:
     static constexpr auto& InstallUuidKey = Live::InstallUuidKey;
     static constexpr auto& RefreshTokenKey = Live::RefreshTokenKey;
     static constexpr auto& ScopeKey = Live::ScopeKey;
+
+    /// Makes the records that its page caches are saved as known to the storage.
+    static void RegisterStorableTypes();
 
     LeaderboardController(std::shared_ptr<IRoutine> runner, std::string boardName, std::string countryCode,
                           int leaderboardTopSize, int syncLeaderboardsEverySeconds, std::string orvaneGameId,
@@ -78,10 +79,10 @@ public:
     Routine CoFetchLeaderboard(std::string boardName, int page);
     void FetchCountryLeaderboard(const std::string& boardName, int page, const std::string& countryCode);
     Routine CoFetchCountryLeaderboard(std::string boardName, int page, std::string countryCode);
-    /// Posts a record signed with `SignRecord`; an unsigned one is not sent.
+    /// Posts the record as it is; the server checks the signature that `SignRecord` gave it.
     void UpdateLeaderboardScore(const ScoreRecord& record);
     Routine CoUpdateLeaderboardScore(ScoreRecord record);
-    /// Empty when the key or the setting "signatureSuffix" is missing.
+    /// Without a secret the key is empty.
     std::string SignRecord(const ScoreRecord& record, const std::string& leaderboardSecret) const;
 
     Leaderboard GetPage(int page) const;
@@ -101,7 +102,7 @@ public:
     int CountryPage() const { return Number(CountryPageKey); }
     const std::shared_ptr<AccessToken>& GetAccessToken() const { return _accessToken; }
 
-    Pages LeaderboardTopPages() const { return Kestrel::Cloud::PageCache::TopPages(_leaderboardTopSize); }
+    Pages LeaderboardTopPages() const { return Kestrel::Cloud::PageSets::TopPages(_leaderboardTopSize); }
     Pages GlobalLocalPages() const;
     Pages CountyLocalPages() const;
 

@@ -33,7 +33,7 @@ std::string GameId() {
 }
 
 Scores ScoresOf(const LeaderboardEntry& entry) {
-    return {entry.PrimaryScore, entry.SecondaryScore, entry.TertiaryScore, entry.QuaternaryScore};
+    return {entry.PrimaryScore(), entry.SecondaryScore(), entry.TertiaryScore(), entry.QuaternaryScore()};
 }
 
 void UpdateOwnEntry(Leaderboard& board, const IPlayernameController& account, const Scores& scores) {
@@ -101,16 +101,16 @@ void MTROrvaneServices::UpdateScore(int score1, int score2, int score3, int scor
         return;
 
     Kestrel::Cloud::ScoreRecord record;
-    record.PrimaryScore = score1;
-    record.SecondaryScore = score2;
-    record.TertiaryScore = score3;
-    record.QuaternaryScore = score4;
-    record.Username = Playernames->PlayerName();
-    record.Qauid = Playernames->PlayerUuid();
-    record.Qagid = Playernames->InstallUuid();
-    record.GameUuid = GameId();
-    record.CountryCode = countryCode;
-    record.Signature = Leaderboards->SignRecord(record, secret);
+    record.SetPrimaryScore(score1);
+    record.SetSecondaryScore(score2);
+    record.SetTertiaryScore(score3);
+    record.SetQuaternaryScore(score4);
+    record.SetUsername(Playernames->PlayerName());
+    record.SetQauid(Playernames->PlayerUuid());
+    record.SetQagid(Playernames->InstallUuid());
+    record.SetGameUuid(GameId());
+    record.SetCountryCode(countryCode);
+    record.SetSignature(Leaderboards->SignRecord(record, secret));
     Leaderboards->UpdateScore(record);
 }
 

@@ -47,8 +47,6 @@ private:
 
 } // namespace
 
-// Each error goes to the server as a report, so one answer logs it once however many of its tokens share the fault.
-
 void CorvidServerEventHandler::HandleAdjust(const std::string& adjustTokens,
                                             const std::optional<std::string>& registeredEvent) {
     const std::vector<std::string> items = Strings::Split(adjustTokens, ',');
@@ -57,12 +55,11 @@ void CorvidServerEventHandler::HandleAdjust(const std::string& adjustTokens,
     OnRecievedEventTokens(others, registeredEvent);
 
     TokenMemory seen(adjust_tokens_seen());
-    bool reported = false;
     for (const std::string& item : items) {
         if (item.empty()) {
             Log::Warning("Corvid server sent empty adjust_tokens");
         } else if (seen.Remember(item)) {
-            if (!registeredEvent && !std::exchange(reported, true))
+            if (!registeredEvent)
                 Log::Error("Corvid server sent no value for the key \"adjust_registered_token\"");
             const bool isOwn = registeredEvent ? item == *registeredEvent : seen.Count() == 1;
             if (!isOwn)
@@ -73,14 +70,12 @@ void CorvidServerEventHandler::HandleAdjust(const std::string& adjustTokens,
 
 void CorvidServerEventHandler::HandleAdwords(const std::string& adwordsTokens) {
     TokenMemory seen(adwords_tokens_seen());
-    bool reported = false;
     for (const std::string& item : Strings::Split(adwordsTokens, ',')) {
         const std::vector<std::string> parts = Strings::Split(item, '|');
         if (item.empty()) {
             Log::Warning("Corvid server sent empty adwords_tokens");
         } else if (parts.size() != 2) {
-            if (!std::exchange(reported, true))
-                Log::Error("Unable to parse Corvid server adwords tokens, input = \"" + adwordsTokens + "\"");
+            Log::Error("Unable to parse Corvid server adwords tokens, input = \"" + adwordsTokens + "\"");
         } else if (seen.Remember(item)) {
             Trackers::Instance().Track(CorvidServerEvent(parts[0], parts[1]));
         }

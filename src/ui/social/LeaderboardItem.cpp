@@ -17,10 +17,13 @@ constexpr int MedalRanks = 3;
 void LeaderboardItem::Initialize(const Kestrel::Cloud::Leaderboard& board,
                                  std::shared_ptr<Kestrel::Cloud::LeaderboardEntry> entry, Color color) {
     _record = std::move(entry);
-    Show(_record->Username, _record->PrimaryScore, _record->SecondaryScore, float(_record->TertiaryScore) / 100, color);
+    Show(_record->Playername(), _record->PrimaryScore(), _record->SecondaryScore(),
+         float(_record->TertiaryScore()) / 100, color);
+    // A board that no fetched page went into holds only the player's own entry, which the server has not ranked.
+    const bool ranked = board.FirstRank() != Kestrel::Cloud::Leaderboard::NoRank;
     const int rank = board.GetRank(*_record);
-    rankLabel->SetText(Format("{0}.", rank));
-    medal->SetSpriteName(rank >= 1 && rank <= MedalRanks ? Format("medal_{0}", rank) : "");
+    rankLabel->SetText(ranked ? Format("{0}.", rank) : "?");
+    medal->SetSpriteName(ranked && rank >= 1 && rank <= MedalRanks ? Format("medal_{0}", rank) : "");
 }
 
 void LeaderboardItem::InitializeFake(Color color) {

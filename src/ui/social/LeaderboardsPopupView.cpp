@@ -29,8 +29,8 @@ void LeaderboardsPopupView::SetLeaderboard(Leaderboard top, Leaderboard personal
     _qagid = MTROrvaneServices::Instance()->Playernames->InstallUuid();
     _currentTop = std::move(top);
     _currentLocal = std::move(personal);
-    _isInTop =
-        std::ranges::any_of(_currentTop->Records(), [this](const auto& entry) { return entry->Qagid == _qagid; });
+    _isInTop = std::ranges::any_of(_currentTop->Records(),
+                                   [this](const auto& entry) { return entry->InstallUuid() == _qagid; });
     UpdateNotes();
     recyclerView->Initialize(ItemCount(), {this, &LeaderboardsPopupView::SetEntry});
     // The list would centre a short board.
@@ -89,7 +89,7 @@ void LeaderboardsPopupView::SetEntry(SceneObject& go, int index) {
     }
     const auto& entry = board.Records()[index < gap ? index : index - gap - 1];
     const Color stripe = index % 2 == 0 ? EvenStripe : OddStripe;
-    item.Initialize(board, entry, entry->Qagid == _qagid ? selfColor : stripe);
+    item.Initialize(board, entry, entry->InstallUuid() == _qagid ? selfColor : stripe);
 }
 
 void LeaderboardsPopupView::OnGlobalClicked() {

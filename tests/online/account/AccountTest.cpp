@@ -87,8 +87,6 @@ TEST_F(AccountTest, OnlyARefusedRefreshTokenEndsTheLogin) {
     ASSERT_EQ(Create(), std::nullopt);
     const auto token = Await(account->RequestPlayerAccessToken("friends"))->Result();
 
-    server.On("/login/messages", {.body = R"({"token_type": "bearer", "access_token": "t", "expires_in": 60})"});
-    EXPECT_FALSE(Await(account->RequestPlayerAccessToken("messages"))->Error());
     server.On("/login/messages", Testing::LoopbackServer::Reply::Drop());
     EXPECT_EQ(Await(account->RequestPlayerAccessToken("messages"))->Error(), NoInternet);
     EXPECT_TRUE(account->IsPlayerLoggedIn());
@@ -99,6 +97,17 @@ TEST_F(AccountTest, OnlyARefusedRefreshTokenEndsTheLogin) {
     EXPECT_EQ(Await(account->RequestPlayerAccessToken("friends"))->Error(), LostValidRefreshToken);
     EXPECT_EQ(logouts, 1);
     EXPECT_TRUE(token->HasExpired() && !account->IsPlayerLoggedIn() && account->IsLinkedToPlayerName());
+}
+
+TEST_F(AccountTest, AGrantWithoutARefreshTokenLeavesNoneToAskWithNext) {
+    ASSERT_EQ(Create(), std::nullopt);
+    server.On("/login/messages", {.body = R"({"token_type": "bearer", "access_token": "t", "expires_in": 60})"});
+    const auto granted = Await(account->RequestPlayerAccessToken("messages"));
+    ASSERT_FALSE(granted->Error());
+    EXPECT_EQ(granted->Result()->Token(), "t");
+    EXPECT_FALSE(account->IsPlayerLoggedIn());
+    EXPECT_EQ(account->RequestPlayerAccessToken("friends")->Error(), LostValidRefreshToken);
+    EXPECT_TRUE(server.Requests("/login/friends").empty());
 }
 
 TEST_F(AccountTest, AGrantAnsweredAfterALogoutDoesNotLogThePlayerInAgain) {

@@ -1,3 +1,8 @@
+#include "app/island/OnlineServices.h"
+#include "app/services/ServiceSetup.h"
+#include "core/interfaces/MultiplatformManager.h"
+#include "core/storage/StoredValues.h"
+#include "engine/base/Encoding.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/SceneObject.h"
 #include "online/PlatformTest.h"
@@ -5,6 +10,8 @@
 #include "online/leaderboards/OrvaneLeaderboardController.h"
 #include "online/request/OrvaneControllers.h"
 #include "online/request/OrvaneException.h"
+
+#include <climits>
 
 namespace KestrelEngine::Orvane {
 namespace {
@@ -16,6 +23,11 @@ class Runner : public Component {};
 
 class OrvaneClientTest : public Kestrel::Cloud::PlatformTest {
 protected:
+    OrvaneClientTest() {
+        MTR::ServiceSetup::BindPlatform();
+        MTR::RegisterOnlineRecords();
+    }
+
     /// Waits for the task; the exception it ended with, if any.
     std::optional<OrvaneException> Finish(const Task& task) {
         while (!task->IsDone()) {
@@ -52,7 +64,7 @@ protected:
 
     Runner& runner = SceneObject::Create("Runner").AddComponent<Runner>();
     std::shared_ptr<OrvaneController> orvane =
-        std::make_shared<OrvaneController>(runner, Testing::FakePlatform::GameId, 21832, "device");
+        std::make_shared<OrvaneController>(runner, Testing::FakePlatform::GameId, 21832);
     std::shared_ptr<LeaderboardController> boards = std::make_shared<LeaderboardController>(
         std::make_shared<ComponentRoutines>(runner), "boards", "NL", 100, 300, Testing::FakePlatform::GameId, 21832);
 };
@@ -68,6 +80,8 @@ TEST_F(OrvaneClientTest, RegistersLinksPostsAScoreAndReadsTheBoards) {
     for (const auto& request : server.Requests())
         EXPECT_TRUE(request.target.ends_with("vantor=1")) << request.target;
     EXPECT_EQ(server.Requests("/installs").front().target, "/installs?v=21832&app=0b5e7a52-harbor&vantor=1");
+    const std::string device = MultiplatformManager::Instance().NativeBindings().UniqueID();
+    EXPECT_EQ(Json::Parse(server.Requests("/installs").front().body)["deviceVendorId"].AsString(), device);
     const StoredDictionary stored = Storage::Get(StorageLifecycle::Forever).GetDictionary("orvaneController");
     EXPECT_EQ(stored.Get("installSecret", "").find(orvane->InstallSecret()), std::string::npos);
     EXPECT_EQ(stored.Get("refreshToken2", "").find(orvane->RefreshToken()), std::string::npos);
@@ -93,25 +107,49 @@ TEST_F(OrvaneClientTest, RegistersLinksPostsAScoreAndReadsTheBoards) {
     EXPECT_EQ(boards->GetCountryTop().Count(), 26);
     EXPECT_EQ(boards->GetGlobalLocal().Count(), 0); // in the top
     EXPECT_EQ(boards->GetPage(2).FirstRank(), 21);
+    EXPECT_EQ(server.Requests("/leaderboards/records").back().body.find("islandReady"), std::string::npos);
+
+    // Its pages are records of its own, saved without votes and read back without ranks.
+    const Bytes bytes = *Encoding::FromBase64(StoredValues::DictToString(
+        Storage::Get(StorageLifecycle::Game).GetDictionary(LeaderboardController::StorageKey)));
+    const std::string saved(bytes.begin(), bytes.end());
+    EXPECT_NE(saved.find("KestrelEngine.Orvane.LeaderboardEntry,"), std::string::npos);
+    EXPECT_EQ(saved.find("Votes"), std::string::npos);
+    Storage::SaveAll();
+    RestartProcess();
+    MTR::RegisterOnlineRecords();
+    const Leaderboard page = LeaderboardController(nullptr, "boards", "NL", 100, 300, "", 0).GetPage(2);
+    ASSERT_EQ(page.Count(), 6);
+    EXPECT_EQ(page.FirstRank(), 21);
+    EXPECT_EQ(page.Records()[0]->Rank, 0);
+    EXPECT_EQ(page.Records()[5]->Username, "Bob");
 }
 
 TEST_F(OrvaneClientTest, LinkingIsSkippedOnlyForTheLinkedNameAndTheLink) {
     platform.AddAccount("Bob", "sesame");
     platform.AddAccount("Cy", "sesame");
+    // The warning stands for every link to another name than the stored one, the first too.
     ASSERT_EQ(Finish(orvane->LinkToPlayerName("Bob", "sesame")), std::nullopt);
+    EXPECT_EQ(TakeLogged("Relinking to new player name."), 1);
     ASSERT_EQ(Finish(orvane->LinkToPlayerName("Bob", "sesame")), std::nullopt);
     EXPECT_EQ(server.Requests("/installs/link").size(), 1u);
 
     ASSERT_EQ(Finish(orvane->LinkToPlayerName("Cy", "sesame")), std::nullopt);
     EXPECT_EQ(TakeLogged("Relinking to new player name."), 1);
     EXPECT_EQ(orvane->PlayerName(), "Cy");
+    // Even where the link itself was lost.
+    orvane->ClearInstall();
+    ASSERT_EQ(Finish(orvane->LinkToPlayerName("Bob", "sesame")), std::nullopt);
+    EXPECT_EQ(TakeLogged("Relinking to new player name."), 1);
+    ASSERT_EQ(Finish(orvane->LinkToPlayerName("Cy", "sesame")), std::nullopt);
+    EXPECT_EQ(TakeLogged("Relinking to new player name."), 1);
 
     // The name stays after a clear, but the new install is linked to nobody.
     orvane->ClearInstall();
     EXPECT_EQ(orvane->PlayerName(), "Cy");
     EXPECT_FALSE(orvane->IsLinkedToPlayerName());
     ASSERT_EQ(Finish(orvane->LinkToPlayerName("Cy", "sesame")), std::nullopt);
-    EXPECT_EQ(server.Requests("/installs/link").size(), 3u);
+    EXPECT_EQ(server.Requests("/installs/link").size(), 5u);
     EXPECT_TRUE(orvane->IsLinkedToPlayerName());
     EXPECT_EQ(TakeLogged("Relinking"), 0);
 
@@ -189,6 +227,7 @@ TEST_F(OrvaneClientTest, ARefusedRefreshLosesTheLoginAndAMissingConnectionKeepsI
 
     ASSERT_EQ(Finish(orvane->LoginPlayer(refreshToken)), std::nullopt);
     EXPECT_TRUE(orvane->HasPlayerAccessToken());
+    EXPECT_NE(orvane->RefreshToken(), refreshToken);
 
     server.On("/login/accounts", Reply::Drop());
     EXPECT_TRUE(Finish(orvane->LoginPlayer(orvane->RefreshToken())));
@@ -202,6 +241,19 @@ TEST_F(OrvaneClientTest, ARefusedRefreshLosesTheLoginAndAMissingConnectionKeepsI
     EXPECT_EQ(refused->HttpCode, 401);
     EXPECT_FALSE(orvane->IsPlayerLoggedIn());
     EXPECT_FALSE(orvane->HasPlayerAccessToken());
+    EXPECT_EQ(lost, 1);
+
+    // Granted without a new refresh token: logged out in effect, without the lost-login event.
+    server.OnRequest("/login/accounts", [](const Testing::LoopbackServer::Request& request) {
+        const bool refresh = request.fields.at("grant_type") == "refresh_token";
+        return Reply{.body = std::string(R"({"token_type": "bearer", "access_token": "t", "expires_in": 60)") +
+                             (refresh ? "}" : R"(, "refresh_token": "r"})")};
+    });
+    ASSERT_EQ(Finish(orvane->LoginPlayer("Bob", "sesame")), std::nullopt);
+    ASSERT_TRUE(orvane->IsPlayerLoggedIn());
+    EXPECT_EQ(Finish(orvane->LoginPlayer(orvane->RefreshToken())), std::nullopt);
+    EXPECT_TRUE(orvane->HasPlayerAccessToken());
+    EXPECT_FALSE(orvane->IsPlayerLoggedIn());
     EXPECT_EQ(lost, 1);
 }
 
@@ -240,7 +292,7 @@ TEST_F(OrvaneClientTest, AnswersAreClassifiedByTheirCodeAndKeepNoSecret) {
     EXPECT_FALSE(AccessToken("", "", DateTime::UtcNow().AddSeconds(86400)).hasExpired());
 }
 
-TEST_F(OrvaneClientTest, TheBoardsLogInAgainWithTheStoredTokenAndSendOnlySignedRecords) {
+TEST_F(OrvaneClientTest, TheBoardsLogInAgainWithTheStoredTokenAndSendEveryRecord) {
     platform.AddAccount("Bob", "sesame");
     ASSERT_EQ(Finish(orvane->LinkToPlayerName("Bob", "sesame")), std::nullopt);
     boards->Login("Bob", "sesame", orvane->InstallUuid());
@@ -251,19 +303,23 @@ TEST_F(OrvaneClientTest, TheBoardsLogInAgainWithTheStoredTokenAndSendOnlySignedR
     boards = std::make_shared<LeaderboardController>(std::make_shared<ComponentRoutines>(runner), "boards", "NL", 100,
                                                      300, Testing::FakePlatform::GameId, 21832);
     EXPECT_FALSE(boards->IsLoggedIn());
+    // Records go out as they are, signed without a key too; it is the server that turns them away.
     ScoreRecord unsigned_ = Record(3);
-    unsigned_.Signature = "";
-    boards->UpdateLeaderboardScore(unsigned_);
-    Settle();
-    EXPECT_EQ(TakeLogged("not signed"), 1);
-    EXPECT_EQ(server.Requests("/leaderboards/records").size(), 0u);
-    Settings::Override("signatureSuffix", "");
-    EXPECT_EQ(boards->SignRecord(Record(3), Testing::FakePlatform::SigningKey()), "");
-    platform.Configure();
+    const std::string keyless = boards->SignRecord(unsigned_, "");
+    EXPECT_EQ(keyless.size(), 44u);
+    EXPECT_NE(keyless, unsigned_.Signature);
+    for (const std::string& signature : {std::string(), keyless}) {
+        unsigned_.Signature = signature;
+        boards->UpdateLeaderboardScore(unsigned_);
+        Settle();
+    }
+    ASSERT_EQ(server.Requests("/leaderboards/records").size(), 2u);
+    EXPECT_EQ(Json::Parse(server.Requests("/leaderboards/records").back().body)["signature"].AsString(), keyless);
+    EXPECT_EQ(TakeLogged("no internet:"), 2);
 
     boards->UpdateLeaderboardScore(Record(3));
     Settle();
-    EXPECT_EQ(server.Requests("/leaderboards/records").size(), 1u);
+    EXPECT_EQ(server.Requests("/leaderboards/records").size(), 3u);
     EXPECT_EQ(boards->GobalRank(), 1);
     EXPECT_TRUE(boards->IsLoggedIn());
     EXPECT_EQ(TakeLogged("token+/&") + TakeLogged("refresh-"), 0);
@@ -284,7 +340,9 @@ TEST_F(OrvaneClientTest, TheBoardsLogInAgainWithTheStoredTokenAndSendOnlySignedR
     EXPECT_EQ(lost, 1);
     EXPECT_FALSE(boards->HasRefreshToken());
 
-    // An empty page is cached empty and leaves the numbering of the others alone.
+    // A board from no cached page starts at the largest rank; an empty page is cached empty and leaves the
+    // numbering of the others alone.
+    EXPECT_EQ(boards->GetGlobalTop().FirstRank(), INT_MAX);
     server.On("/leaderboards/boards/" + std::string(Testing::FakePlatform::GameId) + "/2", {.body = "[]"});
     boards->FetchLeaderboard("boards", 1);
     boards->FetchLeaderboard("boards", 2);
@@ -293,6 +351,19 @@ TEST_F(OrvaneClientTest, TheBoardsLogInAgainWithTheStoredTokenAndSendOnlySignedR
     EXPECT_EQ(boards->GetPage(2).FirstRank(), 1);
     EXPECT_EQ(boards->GetGlobalTop().FirstRank(), 1);
     EXPECT_EQ(boards->GetPage(7).FirstRank(), 1);
+
+    // A refresh granted without a new refresh token leaves none stored.
+    boards->Login("Bob", "sesame", orvane->InstallUuid());
+    Settle();
+    ASSERT_TRUE(boards->HasRefreshToken());
+    boards = std::make_shared<LeaderboardController>(std::make_shared<ComponentRoutines>(runner), "boards", "NL", 100,
+                                                     300, Testing::FakePlatform::GameId, 21832);
+    server.On("/login/leaderboards",
+              {.body = R"({"token_type": "bearer", "access_token": "t", "expires_in": 60, "scope": "read-write"})"});
+    boards->Login();
+    Settle();
+    EXPECT_TRUE(boards->IsLoggedIn());
+    EXPECT_FALSE(boards->HasRefreshToken());
 }
 
 TEST_F(OrvaneClientTest, ACallbackLoginOfAKindRunsOneAtATimeAndLogsNoCredential) {

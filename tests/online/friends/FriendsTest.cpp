@@ -52,23 +52,24 @@ TEST_F(FriendsTest, NamesAreListedOnlyOnceTheServerAgrees) {
     EXPECT_TRUE(ann.friends->Invited().empty());
 }
 
-TEST_F(FriendsTest, NewcomersAreAnnouncedEvenWhenTheListDidNotGrow) {
+TEST_F(FriendsTest, NewcomersAreAnnouncedOnlyWhenTheListGrew) {
     std::vector<Names> friends, invites;
     ann.friends->NewFriendEvent.Add([&](const FriendList& players) { friends.push_back(NamesOf(players)); });
     ann.friends->NewInviteEvent.Add([&](const FriendList& players) { invites.push_back(NamesOf(players)); });
     const std::string a = R"({"accountUuid": "a", "playerName": "A"})",
                       b = R"({"accountUuid": "b", "playerName": "B"})",
                       c = R"({"accountUuid": 3, "playerName": "C", "data": {"x": 1, "y": {"gameData": []}}})";
-    for (const std::string& entries : {a + "," + b, b + "," + c, c + R"(, 7, {"accountUuid": ""}, {})", a}) {
+    for (const std::string& entries :
+         {a + "," + b, b + "," + c, c + R"(, 7, {"accountUuid": ""}, {})", a + "," + b, a + "," + b + "," + c}) {
         ServeLists(R"({"friends": [)" + entries + "]}", R"({"requests": [)" + entries + "]}");
         Do(ann.friends->RefreshLists());
     }
-    EXPECT_EQ(friends, (std::vector<Names>{Names{"A", "B"}, Names{"C"}, Names{"A"}}));
+    EXPECT_EQ(friends, (std::vector<Names>{Names{"A", "B"}, Names{"A", "B"}, Names{"C"}}));
     EXPECT_EQ(invites, friends);
 
     ServeLists("[]", R"({"requests": [)" + c + "]}");
     Do(ann.friends->RefreshLists());
-    EXPECT_EQ(NamesOf(ann.friends->Friends()), Names{"A"});
+    EXPECT_EQ(NamesOf(ann.friends->Friends()), (Names{"A", "B", "C"}));
     EXPECT_EQ(ann.friends->Invites().at(0)->GameUuids(), Names{"y"});
 }
 

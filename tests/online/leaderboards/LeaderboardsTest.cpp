@@ -11,7 +11,7 @@ using Testing::FakePlatform;
 const std::string Board = std::string("/leaderboards/boards/") + FakePlatform::GameId;
 
 int ByLevel(const LeaderboardEntry& a, const LeaderboardEntry& b) {
-    return b.PrimaryScore - a.PrimaryScore;
+    return b.PrimaryScore() - a.PrimaryScore();
 }
 
 class LeaderboardsTest : public PlatformTest {
@@ -28,12 +28,12 @@ protected:
         if (!account->IsPlayerLoggedIn())
             Await(account->CreatePlayerName("Ann", "sesame"));
         ScoreRecord record;
-        record.Qagid = account->InstallUuid();
-        record.GameUuid = FakePlatform::GameId;
-        record.CountryCode = "nl";
-        record.PrimaryScore = level;
-        record.SecondaryScore = -3400;
-        record.Signature = boards->SignRecord(record, key);
+        record.SetQagid(account->InstallUuid());
+        record.SetGameUuid(FakePlatform::GameId);
+        record.SetCountryCode("nl");
+        record.SetPrimaryScore(level);
+        record.SetSecondaryScore(-3400);
+        record.SetSignature(boards->SignRecord(record, key));
         Await(boards->UpdateScore(record));
     }
 
@@ -64,17 +64,17 @@ TEST_F(LeaderboardsTest, APostedScoreBringsThePagesAroundItWhichSurviveARestart)
     local.ShrinkBoardAround(account->InstallUuid(), 4, nullptr);
     ASSERT_EQ(local.Count(), 9);
     EXPECT_EQ(local.FirstRank(), 127);
-    EXPECT_EQ(local.Records()[4]->Qagid, account->InstallUuid());
+    EXPECT_EQ(local.Records()[4]->Qagid(), account->InstallUuid());
 }
 
 TEST_F(LeaderboardsTest, EmptyAndMissingPagesDoNotRenumberABoard) {
-    EXPECT_EQ(boards->GetGlobalTop().FirstRank(), 1);
+    EXPECT_EQ(boards->GetGlobalTop().FirstRank(), INT_MAX);
     for (int level = 2; level <= 131; ++level)
         platform.AddScore("Rival", level, 0);
     PostLevel(1);
     Await(boards->UpdateLeaderboards());
     const Leaderboard local = boards->GetGlobalLocal();
-    EXPECT_EQ(local.Records().back()->Rank, 131);
+    EXPECT_EQ(local.Records().back()->Rank(), 131);
 }
 
 TEST_F(LeaderboardsTest, AFailedFetchKeepsItsPageAndAbsurdNumbersDoNotOverflow) {
@@ -88,9 +88,9 @@ TEST_F(LeaderboardsTest, AFailedFetchKeepsItsPageAndAbsurdNumbersDoNotOverflow) 
 
     const Leaderboard top = boards->GetGlobalTop();
     ASSERT_EQ(top.Count(), 2);
-    EXPECT_TRUE(top.Records()[0]->IslandReady);
-    EXPECT_EQ(top.Records()[1]->Username, "UnknownPlayer");
-    EXPECT_EQ(top.Records()[1]->Rank, INT_MAX);
+    EXPECT_TRUE(top.Records()[0]->IslandReady());
+    EXPECT_EQ(top.Records()[1]->Username(), "UnknownPlayer");
+    EXPECT_EQ(top.Records()[1]->Rank(), INT_MAX);
 }
 
 TEST_F(LeaderboardsTest, AFullBoardDropsItsLowestEntryForABetterOne) {
@@ -101,8 +101,8 @@ TEST_F(LeaderboardsTest, AFullBoardDropsItsLowestEntryForABetterOne) {
     board.UpdateRecord("c", "C", 4, 0, 0, 0, ByLevel);
     board.UpdateRecord("c", "C", 9, 0, 0, 0, ByLevel);
     ASSERT_EQ(board.Count(), 2);
-    EXPECT_EQ(board.Records()[0]->Qagid, "c");
-    EXPECT_EQ(board.Records()[1]->Rank, 42);
+    EXPECT_EQ(board.Records()[0]->Qagid(), "c");
+    EXPECT_EQ(board.Records()[1]->Rank(), 42);
     EXPECT_EQ(board.GetRank(dropped), 40);
 }
 

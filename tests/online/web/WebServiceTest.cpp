@@ -227,12 +227,16 @@ TEST_F(WebServiceTest, EachAttributionTokenActsOnceAndTheInstallsOwnNever) {
     Pull("adjust_tokens=a,,own,b,b\nadjust_registered_token=own");
     Restart();
     start();
-    Pull("adjust_tokens=a,b,c\nadjust_registered_token=own\nadwords_tokens=123|lbl,bad,123|lbl");
+    Pull("adjust_tokens=a,b,c\nadjust_registered_token=own\nadwords_tokens=123|lbl,bad,123|lbl,1|2|3");
+    EXPECT_EQ(TakeLogged("adjust_registered_token"), 0);
+    // Each new token of an answer without the install's own, and each unreadable item, is its own error.
+    Pull("adjust_tokens=c,d,e,d");
+    EXPECT_EQ(TakeLogged("adjust_registered_token"), 2);
 
-    EXPECT_THAT(announced, ElementsAre("b", "c"));
+    EXPECT_THAT(announced, ElementsAre("b", "c", "d", "e"));
     EXPECT_THAT(*CorvidServerEventHandler::adwords_tokens_seen(), ElementsAre("123|lbl"));
     EXPECT_EQ(TakeLogged("Adwords tokens should not be used!"), 1);
-    EXPECT_EQ(TakeLogged("Unable to parse Corvid server adwords tokens"), 1);
+    EXPECT_EQ(TakeLogged("Unable to parse Corvid server adwords tokens"), 2);
 }
 
 } // namespace

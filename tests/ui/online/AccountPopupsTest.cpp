@@ -5,6 +5,8 @@
 #include "ui/social/LeaderboardsPopupState.h"
 #include "ui/social/LeaderboardsPopupView.h"
 
+#include <climits>
+
 namespace MTR {
 namespace {
 
@@ -99,6 +101,16 @@ TEST_F(AccountPopupsTest, AScoreIsPostedAndTheBoardsShowTheTopAndTheNeighbours) 
     for (int rival = 0; rival < 130; ++rival)
         platform.AddScore("Rival " + std::to_string(rival), 200 - rival, 1000, "zz");
     LogIn();
+    // Before the first refresh the top board holds the player alone, whom the server has not ranked yet.
+    Tap("LeaderboardsButton");
+    ASSERT_EQ(Boards().ItemCount(), 1);
+    EXPECT_TRUE(game->Shows("Marina"));
+    const std::vector<std::string> texts = game->VisibleTexts();
+    EXPECT_EQ(std::ranges::count(texts, "?"), 1);
+    EXPECT_EQ(std::ranges::count(texts, "1."), 0);
+    EXPECT_FALSE(game->Shows(std::to_string(INT_MAX)));
+    DismissPopups();
+
     game->Wait(15);
     Tap("LeaderboardsButton");
     EXPECT_TRUE(game->Shows("still being worked out"));
