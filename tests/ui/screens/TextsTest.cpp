@@ -188,6 +188,9 @@ TEST_F(TextsTest, EveryKeyThatTheCodeAndTheContentAskForIsInTheTable) {
 /// Goes through every screen in every language that the language popup offers, and looks at each text shown.
 class EveryScreenTest : public TextsTest {
 protected:
+    /// Smaller than this share of its style's size, a text stands out from its neighbours.
+    static constexpr float SmallestFairScale = 0.9f;
+
     void SetUp() override {
         TextsTest::SetUp();
         Log::MessageReceived().Add([this](LogType, const std::string& text) {
@@ -205,11 +208,18 @@ protected:
         for (const LabelWidget* label : WidgetQuery::VisibleLabels()) {
             if (label->Text().empty())
                 continue;
-            const std::string where = language + " " + screen + " " + label->Object().Path() + ": " + label->Text();
+            const std::string key = label->Key().empty() ? "" : " (" + label->Key() + ")";
+            const std::string where =
+                language + " " + screen + " " + label->Object().Path() + key + ": " + label->Text();
             if (label->LacksGlyph())
                 faults.insert("missing glyph in " + where);
             if (label->Overflows())
                 faults.insert("overflow in " + where);
+            if (label->Scale() < SmallestFairScale)
+                faults.insert("shrunk to " + std::to_string(std::lround(label->Scale() * 100)) + " % in " + where);
+            const int lines = label->Metrics().lineCount;
+            if (label->LinesAtFullSize() == 1 && lines > 1)
+                faults.insert(std::to_string(lines) + " lines in a box for one in " + where);
         }
     }
 
@@ -235,6 +245,12 @@ protected:
     void Tour() {
         Look("HUD");
         TapAndLook("SettingsButton", "settings");
+        const char* const Switches[] = {"MusicButton", "EffectsButton", "NotificationsButton"};
+        for (const char* button : Switches)
+            Tap(button);
+        Look("settings switched off");
+        for (const char* button : Switches)
+            Tap(button);
         TapAndLook("LanguageButton", "languages");
         DismissPopups();
         TapAndLook("SettingsButton", "settings");
