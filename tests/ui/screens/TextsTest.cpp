@@ -295,6 +295,16 @@ protected:
         Settle();
         Look("reward");
         DismissPopups();
+        // The tutorial's messages, in the popup that shows them.
+        for (const CsvRow& row : ReadTable().rows) {
+            if (!row[0].starts_with("tutorial_"))
+                continue;
+            Popups().RequestGenericPopup("thumbsup", Localization::Get("tutorial"), Localization::Get(row[0]),
+                                         Localization::Get("continue_message"), {});
+            Settle();
+            Look(row[0]);
+            DismissPopups();
+        }
     }
 
     std::string language;
