@@ -192,7 +192,7 @@ void AddTools(HUDView& view) {
 
 void AddTutorialParts(HUDView& view) {
     ButtonWidget& quit = Button(view.Object(), "QuitTutorialButton", Hue::Grey, "quit_tutorial", {},
-                                {&view, &HUDView::OnQuitTutorialClicked}, {170, 46});
+                                {&view, &HUDView::OnQuitTutorialClicked}, {184, 46});
     Anchor::Pin(quit.Object(), Pivot::Bottom, {0, 38});
     view.QuitTutorialButton = HiddenForConfirmBar(quit.Object());
 

@@ -6,6 +6,7 @@
 #include "engine/widgets/WidgetQuery.h"
 #include "life/achievements/MTRAchievementManager.h"
 #include "life/settings/MTRSettings.h"
+#include "ui/hud/HUDView.h"
 #include "ui/layout/VantorRecyclerView.h"
 #include "ui/progress/LevelUpPopup.h"
 #include "ui/screens/ScreenTest.h"
@@ -243,6 +244,10 @@ protected:
     }
 
     void Tour() {
+        HUDView& hud = *SceneObject::FindAll<HUDView>().at(0);
+        hud.SetTutorialButton(true);
+        Look("HUD in the tutorial");
+        hud.SetTutorialButton(false);
         Look("HUD");
         TapAndLook("SettingsButton", "settings");
         const char* const Switches[] = {"MusicButton", "EffectsButton", "NotificationsButton"};
