@@ -1,3 +1,4 @@
+#include "city/controller/Harborview.h"
 #include "engine/base/Directories.h"
 #include "engine/base/Regex.h"
 #include "engine/base/Resources.h"
@@ -8,10 +9,12 @@
 #include "life/settings/MTRSettings.h"
 #include "ui/hud/HUDView.h"
 #include "ui/layout/VantorRecyclerView.h"
+#include "ui/popups/FindOnIsland.h"
 #include "ui/progress/LevelUpPopup.h"
 #include "ui/screens/ScreenTest.h"
 #include "ui/settings/LanguagePopup.h"
 #include "ui/settings/SettingsPopup.h"
+#include "world/grid/SceneObjectManager.h"
 
 #include <filesystem>
 #include <fstream>
@@ -283,6 +286,13 @@ protected:
             LookThroughList(button);
             DismissPopups();
         }
+        // The bar that stands in for the HUD while the player places or demolishes.
+        TapAndLook("DemolishButton", "demolishing");
+        Tap("CancelButton");
+        FindOnIsland<Harborview>()->StartBuilding(SceneObjectManager::Instance()->GetTemplateWithName("cottage"));
+        Settle();
+        Look("placing");
+        Tap("CancelButton");
         for (const char* button : {"AddCashButton", "AddGoldButton"}) {
             TapAndLook(button, "video");
             Tap("CloseVideo");
