@@ -15,6 +15,9 @@ constexpr int ConfirmBarDepth = 20;
 constexpr float TopRow = -36;
 constexpr float ToolSize = 72;
 constexpr float SmallToolSize = 50;
+/// How much wider than its button a tool's name may be: it reaches into the gaps, so that longer names keep the size
+/// of the rest.
+constexpr float CaptionOverhang = 24;
 
 /// An object on one of the screen's nine points, to lay parts out from.
 SceneObject& Group(SceneObject& screen, const std::string& name, Pivot point) {
@@ -34,7 +37,8 @@ ButtonWidget& Tool(SceneObject& parent, const std::string& name, Hue hue, const 
     constexpr float Floor = 22;
     ButtonWidget& button =
         RoundButton(parent, name, hue, icon, {x, Floor + diameter / 2}, diameter, std::move(onClick));
-    Caption(button.Object(), key, Text::Outlined(15), {0, -diameter / 2 - 1}, {diameter + 14, 26}).wraps = false;
+    Caption(button.Object(), key, Text::Outlined(15), {0, -diameter / 2 - 1}, {diameter + CaptionOverhang, 26}).wraps =
+        false;
     return button;
 }
 
@@ -159,7 +163,7 @@ void AddProgressButtons(HUDView& view) {
 }
 
 void AddTools(HUDView& view) {
-    constexpr float Step = ToolSize + 14;
+    constexpr float Step = ToolSize + CaptionOverhang;
     SceneObject& left = HiddenForConfirmBar(Group(view.Object(), "CityTools", Pivot::BottomLeft));
     SceneObject& right = HiddenForConfirmBar(Group(view.Object(), "BuildTools", Pivot::BottomRight));
     const auto add = [&](SceneObject& group, int place, const char* name, const char* icon, const char* key,
@@ -188,7 +192,7 @@ void AddTools(HUDView& view) {
 
 void AddTutorialParts(HUDView& view) {
     ButtonWidget& quit = Button(view.Object(), "QuitTutorialButton", Hue::Grey, "quit_tutorial", {},
-                                {&view, &HUDView::OnQuitTutorialClicked}, {170, 46});
+                                {&view, &HUDView::OnQuitTutorialClicked}, {184, 46});
     Anchor::Pin(quit.Object(), Pivot::Bottom, {0, 38});
     view.QuitTutorialButton = HiddenForConfirmBar(quit.Object());
 
@@ -229,7 +233,7 @@ void AddConfirmBar(Gui& gui) {
     bar.AddComponent<ScaleTween>(0.6f, 1.f, 0.18f, Ease::Overshoot);
     bar.AddComponent<Entrance>();
 
-    SceneObject& row = Row(bar, "Buttons", {}, Spread - Size - 14);
+    SceneObject& row = Row(bar, "Buttons", {}, Spread - Size - CaptionOverhang);
     view.cancelButton =
         Tool(row, "CancelButton", Hue::Red, "cancel", "cancel", -Spread, Size, {&view, &View::OnCancelButtonClicked});
     view.flipButton =

@@ -49,13 +49,15 @@ constexpr LanguageEntry LanguageEntries[] = {
 
 void AddSettingsPopup(Gui& gui) {
     using View = SettingsPopupView;
-    const auto popup = Popup<SettingsPopupState, View>(gui, "SettingsPopup", {760, 500}, "settings_title");
+    // Wide enough for four switches whose names and states stay on one line in every language.
+    constexpr Vector2 SwitchSize{192, 164};
+    const auto popup = Popup<SettingsPopupState, View>(gui, "SettingsPopup", {864, 500}, "settings_title");
     SceneObject& window = popup.window;
     View& view = popup.view;
 
-    SceneObject& switches = Row(Well(window, {0, 96}, {688, 188}).Object(), "Switches", {0, -2}, 8);
+    SceneObject& switches = Row(Well(window, {0, 96}, {808, 188}).Object(), "Switches", {0, -2}, 8);
     const auto addSwitch = [&](const char* name, const char* icon, const char* key, void (View::*onClick)()) {
-        ButtonWidget& card = ChoiceCard(switches, name, icon, key, {}, {160, 164}, {&view, onClick});
+        ButtonWidget& card = ChoiceCard(switches, name, icon, key, {}, SwitchSize, {&view, onClick});
         IconOf(card).SetSize({72, 72});
         return &card;
     };
@@ -66,7 +68,7 @@ void AddSettingsPopup(Gui& gui) {
 
     SceneObject& entries = Row(window, "Entries", {0, -54}, 8);
     const auto addEntry = [&](const char* name, Hue hue, const char* icon, const char* key, void (View::*onClick)()) {
-        return &Button(entries, name, hue, key, {}, {&view, onClick}, {224, 70}, icon);
+        return &Button(entries, name, hue, key, {}, {&view, onClick}, {256, 70}, icon);
     };
     view.LanguageButton = addEntry("LanguageButton", Hue::Green, "flag", "", &View::OnLanguageClicked);
     view.LanguageIcon = IconOf(*view.LanguageButton);
@@ -74,10 +76,10 @@ void AddSettingsPopup(Gui& gui) {
     view.NewGameButton =
         addEntry("NewGameButton", Hue::Red, "new_game", "option_start_new_game", &View::OnNewGameClicked);
 
-    constexpr Vector2 LinkSize{260, 50};
-    Button(window, "TermsButton", Hue::Grey, "terms_of_service", {-136, -132}, {&view, &View::OnTermsOfServiceClicked},
+    constexpr Vector2 LinkSize{300, 50};
+    Button(window, "TermsButton", Hue::Grey, "terms_of_service", {-156, -132}, {&view, &View::OnTermsOfServiceClicked},
            LinkSize);
-    Button(window, "PrivacyButton", Hue::Grey, "privacy_policy", {136, -132}, {&view, &View::OnPrivacyPolicyClicked},
+    Button(window, "PrivacyButton", Hue::Grey, "privacy_policy", {156, -132}, {&view, &View::OnPrivacyPolicyClicked},
            LinkSize);
     view.VersionLabel = Label(window, "Version", Text::Note, {0, -190}, {600, 26});
 }
@@ -87,7 +89,8 @@ void AddLanguageEntry(SceneObject& grid, const LanguageEntry& entry, LanguagePop
     ButtonWidget& card = Card(grid, "Language_" + language.Id(), {}, {218, 68}, {});
     SceneObject& object = card.Object();
     Picture(object, "Flag", language.FlagSprite(), {-70, 3}, {52, 38});
-    LabelWidget& name = Label(object, "Name", Text::Strong.Aligned(TextAlign::Left), {28, 3}, {128, 46});
+    // Two lines high, for the names that carry their country.
+    LabelWidget& name = Label(object, "Name", Text::Strong.Aligned(TextAlign::Left), {28, 3}, {128, 50});
     name.language = language.Name();
     name.SetText(Localization::Get(entry.textKey));
 

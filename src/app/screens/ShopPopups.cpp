@@ -53,14 +53,14 @@ void AddPackageMarks(ShopItem& item) {
     item.DiscountLabel = Label(card, "DiscountLabel", Text::Outlined(15), {62, -28}, {46, 24});
     item.SaleBanner = Picture(card, "SaleBanner", "sale", {-64, 44}, {48, 48});
     item.OldPriceLabel = SnugLabel(card, "OldAmount", Text::Note, {120, 22});
-    item.OldPriceLabel->Object().SetLocalPosition({0, 66});
-    item.StrikeSprite = Picture(card, "Strike", "skin/white", {0, 66}, {0, 2});
+    item.OldPriceLabel->Object().SetLocalPosition({0, 56});
+    item.StrikeSprite = Picture(card, "Strike", "skin/white", {0, 56}, {0, 2});
     item.StrikeSprite->color = Color::Hex(0xd8372c);
 }
 
 ShopItem& AddItemCard(SceneObject& column, Vector2 at) {
-    constexpr Vector2 PictureBox{160, 124};
-    constexpr Vector2 PictureAt{0, 8};
+    constexpr Vector2 PictureBox{160, 118};
+    constexpr Vector2 PictureAt{0, 6};
     constexpr Vector2 PriceSize{164, 46};
     ButtonWidget& button = Card(column, "Item", at, CardSize, {});
     SceneObject& card = button.Object();
@@ -73,8 +73,9 @@ ShopItem& AddItemCard(SceneObject& column, Vector2 at) {
     item.Icon2D = Picture(card, "Building", "", PictureAt, PictureBox);
     item.Icon = Picture(card, "Icon", "", PictureAt, PictureBox);
     item.Lock = Picture(card, "Lock", "lock", {58, -34}, {48, 48});
-    item.TitleBand = Picture(card, "TitleBand", "skin/white_rounded", {0, 94}, {CardSize.x - 16, 36});
-    item.Title = Label(card, "Title", Text::Outlined(18, Colors::Navy), {0, 95}, {CardSize.x - 26, 34});
+    // Two lines high: many names are longer than the card is wide.
+    item.TitleBand = Picture(card, "TitleBand", "skin/white_rounded", {0, 92}, {CardSize.x - 16, 48});
+    item.Title = Label(card, "Title", Text::Outlined(18, Colors::Navy), {0, 93}, {CardSize.x - 20, 46});
     item.IsNewBanner = Picture(card, "New", "skin/badge", {-58, 56}, {58, 30});
     Caption(item.IsNewBanner->Object(), "shop_new", Text::Outlined(14), {0, 1}, {46, 22});
     AddPackageMarks(item);
@@ -112,7 +113,7 @@ void AddItemList(Gui& gui) {
 
     view.LoadingLabel = popup.window.CreateChild("Empty", ListAt);
     Picture(*view.LoadingLabel, "Icon", "shop_currencies", {0, 50}, {96, 96});
-    Caption(*view.LoadingLabel, "shop_empty", Text::Body, {0, -44}, {720, 70});
+    Caption(*view.LoadingLabel, "shop_empty", Text::Body, {0, -54}, {800, 96});
 }
 
 void AddBuyBuilding(Gui& gui) {
@@ -131,15 +132,15 @@ void AddBuyBuilding(Gui& gui) {
 
 void AddBuyExpansion(Gui& gui) {
     using View = BuyExpansionPopupView;
-    constexpr Vector2 Size{300, 64};
+    constexpr Vector2 Size{320, 64};
     const auto popup = Popup<BuyExpansionPopupState, View>(gui, "BuyExpansionPopup", {700, 410}, "buy_land");
     View& view = popup.view;
     Rays(popup.window, {0, 72}, 190);
     Picture(popup.window, "Icon", "expand", {0, 72}, {114, 114});
     Caption(popup.window, "buy_land_description", Text::Body, {0, -46}, {600, 64});
-    view.CashLabel = LabelOf(Button(popup.window, "CashButton", Hue::Green, "", {-158, -130},
+    view.CashLabel = LabelOf(Button(popup.window, "CashButton", Hue::Green, "", {-166, -130},
                                     {&view, &View::OnBuyWithCashClicked}, Size, "cash"));
-    view.GoldLabel = LabelOf(Button(popup.window, "GoldButton", Hue::Orange, "", {158, -130},
+    view.GoldLabel = LabelOf(Button(popup.window, "GoldButton", Hue::Orange, "", {166, -130},
                                     {&view, &View::OnBuyWithGoldClicked}, Size, "gold"));
 }
 

@@ -162,11 +162,7 @@ private:
             metrics.size.x = std::max(metrics.size.x, LineWidth(i));
     }
 
-    /// The air above and below a line may stick out of the box.
-    int LinesThatFit() const {
-        const float air = (LineHeight - 1) * metrics.fontSize / 2;
-        return int((block.box.y + air + Tolerance) / (LineHeight * metrics.fontSize));
-    }
+    int LinesThatFit() const { return Typesetter::LinesThatFit(block.box.y, metrics.fontSize); }
 
     bool Fits() const { return metrics.size.x <= block.box.x + Tolerance && metrics.lineCount <= LinesThatFit(); }
 
@@ -222,6 +218,11 @@ void PaintGlyphs(cairo_t* cairo, const cairo_path_t* glyphs, Color color, float 
 
 TextMetrics Measure(const TextBlock& block) {
     return block.text.empty() ? TextMetrics{.fontSize = block.style.size} : Paragraph(block).Metrics();
+}
+
+int LinesThatFit(float height, float fontSize) {
+    const float air = (LineHeight - 1) * fontSize / 2;
+    return int((height + air + Tolerance) / (LineHeight * fontSize));
 }
 
 TextImage Render(const TextBlock& block, float pixelsPerUnit) {

@@ -47,6 +47,8 @@ namespace Typesetter {
 constexpr float LineHeight = 1.3f;
 
 TextMetrics Measure(const TextBlock& block);
+/// How many lines of that font size a box of that height holds. The air above and below a line may stick out.
+int LinesThatFit(float height, float fontSize);
 TextImage Render(const TextBlock& block, float pixelsPerUnit);
 /// How much of the spare width lies to the left of a line: 0, 0.5 or 1.
 float AlignmentShare(const TextBlock& block);

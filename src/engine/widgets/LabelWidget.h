@@ -32,6 +32,10 @@ public:
     const TextMetrics& Metrics() const;
     bool Overflows() const { return Metrics().overflows; }
     bool LacksGlyph() const { return Metrics().lacksGlyph; }
+    /// The share of its style's size that the text is drawn at: below 1 once it has shrunk to fit.
+    float Scale() const { return Metrics().fontSize / style.size; }
+    /// How many lines its box holds at its style's size; a box that holds one was made for a single line.
+    int LinesAtFullSize() const { return Typesetter::LinesThatFit(box.y, style.size); }
     /// The rectangle that the text itself takes, in its object's space.
     Rect TextRect() const;
 

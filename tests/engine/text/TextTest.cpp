@@ -73,6 +73,16 @@ TEST_F(TextTest, TextShrinksBeforeItOverflowsAndIsThenCutShort) {
     EXPECT_LT(Typesetter::Render(hostile, 1).image.width, 110);
 }
 
+TEST_F(TextTest, ABoxForOneLineTakesASecondOnlyOnceTheTextHasShrunk) {
+    TextBlock block = Block("Reminders are on", {120, 46});
+    block.style.size = 19;
+    ASSERT_EQ(Typesetter::LinesThatFit(block.box.y, block.style.size), 1);
+    const TextMetrics metrics = Typesetter::Measure(block);
+    EXPECT_EQ(metrics.lineCount, 2);
+    EXPECT_LT(metrics.fontSize, block.style.size);
+    EXPECT_EQ(Typesetter::LinesThatFit(50, 19), 2);
+}
+
 TEST_F(TextTest, JapaneseAndChineseGetTheirOwnFormsOfACharacter) {
     const auto pixels = [](const char* language) {
         return Typesetter::Render(Block("直", {40, 40}, language), 2).image.pixels;

@@ -1,3 +1,4 @@
+#include "city/controller/Harborview.h"
 #include "engine/base/Directories.h"
 #include "engine/base/Regex.h"
 #include "engine/base/Resources.h"
@@ -6,11 +7,14 @@
 #include "engine/widgets/WidgetQuery.h"
 #include "life/achievements/MTRAchievementManager.h"
 #include "life/settings/MTRSettings.h"
+#include "ui/hud/HUDView.h"
 #include "ui/layout/VantorRecyclerView.h"
+#include "ui/popups/FindOnIsland.h"
 #include "ui/progress/LevelUpPopup.h"
 #include "ui/screens/ScreenTest.h"
 #include "ui/settings/LanguagePopup.h"
 #include "ui/settings/SettingsPopup.h"
+#include "world/grid/SceneObjectManager.h"
 
 #include <filesystem>
 #include <fstream>
@@ -188,6 +192,9 @@ TEST_F(TextsTest, EveryKeyThatTheCodeAndTheContentAskForIsInTheTable) {
 /// Goes through every screen in every language that the language popup offers, and looks at each text shown.
 class EveryScreenTest : public TextsTest {
 protected:
+    /// Smaller than this share of its style's size, a text stands out from its neighbours.
+    static constexpr float SmallestFairScale = 0.9f;
+
     void SetUp() override {
         TextsTest::SetUp();
         Log::MessageReceived().Add([this](LogType, const std::string& text) {
@@ -205,11 +212,18 @@ protected:
         for (const LabelWidget* label : WidgetQuery::VisibleLabels()) {
             if (label->Text().empty())
                 continue;
-            const std::string where = language + " " + screen + " " + label->Object().Path() + ": " + label->Text();
+            const std::string key = label->Key().empty() ? "" : " (" + label->Key() + ")";
+            const std::string where =
+                language + " " + screen + " " + label->Object().Path() + key + ": " + label->Text();
             if (label->LacksGlyph())
                 faults.insert("missing glyph in " + where);
             if (label->Overflows())
                 faults.insert("overflow in " + where);
+            if (label->Scale() < SmallestFairScale)
+                faults.insert("shrunk to " + std::to_string(std::lround(label->Scale() * 100)) + " % in " + where);
+            const int lines = label->Metrics().lineCount;
+            if (label->LinesAtFullSize() == 1 && lines > 1)
+                faults.insert(std::to_string(lines) + " lines in a box for one in " + where);
         }
     }
 
@@ -233,8 +247,18 @@ protected:
     }
 
     void Tour() {
+        HUDView& hud = *SceneObject::FindAll<HUDView>().at(0);
+        hud.SetTutorialButton(true);
+        Look("HUD in the tutorial");
+        hud.SetTutorialButton(false);
         Look("HUD");
         TapAndLook("SettingsButton", "settings");
+        const char* const Switches[] = {"MusicButton", "EffectsButton", "NotificationsButton"};
+        for (const char* button : Switches)
+            Tap(button);
+        Look("settings switched off");
+        for (const char* button : Switches)
+            Tap(button);
         TapAndLook("LanguageButton", "languages");
         DismissPopups();
         TapAndLook("SettingsButton", "settings");
@@ -262,6 +286,13 @@ protected:
             LookThroughList(button);
             DismissPopups();
         }
+        // The bar that stands in for the HUD while the player places or demolishes.
+        TapAndLook("DemolishButton", "demolishing");
+        Tap("CancelButton");
+        FindOnIsland<Harborview>()->StartBuilding(SceneObjectManager::Instance()->GetTemplateWithName("cottage"));
+        Settle();
+        Look("placing");
+        Tap("CancelButton");
         for (const char* button : {"AddCashButton", "AddGoldButton"}) {
             TapAndLook(button, "video");
             Tap("CloseVideo");
@@ -279,6 +310,16 @@ protected:
         Settle();
         Look("reward");
         DismissPopups();
+        // The tutorial's messages, in the popup that shows them.
+        for (const CsvRow& row : ReadTable().rows) {
+            if (!row[0].starts_with("tutorial_"))
+                continue;
+            Popups().RequestGenericPopup("thumbsup", Localization::Get("tutorial"), Localization::Get(row[0]),
+                                         Localization::Get("continue_message"), {});
+            Settle();
+            Look(row[0]);
+            DismissPopups();
+        }
     }
 
     std::string language;
