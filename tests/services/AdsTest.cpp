@@ -208,6 +208,12 @@ TEST_F(AdsTest, TheSharedStateWaitsForTheWebServiceAndThenFollowsItsPulls) {
     game->Pulled();
     EXPECT_EQ(pacing.LevelInterstitialAmount(), 5);
     EXPECT_TRUE(state.IsPayingUser());
+
+    // A negative value is refused; the rest of the answer still applies.
+    game->serverSettings = {{pacing.MaxInterstitialsPerSessionKey(), "-1"}, {pacing.LevelInterstitialAmountKey(), "7"}};
+    game->Pulled();
+    EXPECT_EQ(pacing.MaxInterstitialsPerSession(), 100);
+    EXPECT_EQ(pacing.LevelInterstitialAmount(), 7);
 }
 
 TEST_F(AdsTest, AProviderThatTookTheGameDownIsDisabledForAWeekPerCrashUpToFour) {

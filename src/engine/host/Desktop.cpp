@@ -112,6 +112,7 @@ int RunOnDesktop(const DesktopGame& game) {
     } catch (const std::exception& failure) {
         // Without the quit moment, so that nothing half set up is saved.
         std::fprintf(stderr, "%s: %s\n", game.title.c_str(), failure.what());
+        Window::ShowMessage(game.title, failure.what());
         status = EXIT_FAILURE;
     }
     // The textures must go before the window that holds them.

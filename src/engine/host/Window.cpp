@@ -2,6 +2,7 @@
 
 #include "engine/base/Resources.h"
 #include "engine/base/StartupError.h"
+#include "engine/base/Strings.h"
 #include "engine/host/InputEvents.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -17,6 +18,22 @@ constexpr int SmallestHeight = 400;
 // Displays that do not know their size report absurd densities.
 constexpr float LowestDpi = 72;
 constexpr float HighestDpi = 400;
+
+/// The message box makes no rows of its own, and one long enough would reach past both sides of the screen.
+std::string InRows(const std::string& line) {
+    constexpr std::size_t LongestRow = 72;
+    std::string text;
+    std::size_t rowStart = 0;
+    for (const std::string& word : Strings::Split(line, ' ')) {
+        const bool fits = text.size() == rowStart || text.size() - rowStart + 1 + word.size() <= LongestRow;
+        if (text.size() != rowStart) {
+            text += fits ? ' ' : '\n';
+            rowStart = fits ? rowStart : text.size();
+        }
+        text += word;
+    }
+    return text;
+}
 
 bool WantsGraphicsCard() {
     if (const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER))
@@ -42,6 +59,11 @@ Window::Video::Video() {
 
 Window::Video::~Video() {
     SDL_Quit();
+}
+
+void Window::ShowMessage(const std::string& title, const std::string& line) {
+    if (SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), InRows(line).c_str(), nullptr);
 }
 
 Window::Window(const std::string& title, const std::string& iconAsset)

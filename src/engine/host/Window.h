@@ -15,6 +15,10 @@ public:
     /// Throws `StartupError` when there is no display.
     Window(const std::string& title, const std::string& iconAsset);
 
+    /// Shows one line in a box of its own and waits until the player closes it: for a failure that a player who
+    /// started the game from a menu would otherwise never see. Without a display it does nothing.
+    static void ShowMessage(const std::string& title, const std::string& line);
+
     /// Waits up to that long for the first event. Closing the window asks the application to quit.
     void HandleEvents(int waitMilliseconds);
     bool IsMinimised() const;

@@ -116,7 +116,7 @@ public:
     WebRequest::Form GenerateRequestParameters(bool extendedInfo);
     /// "house.png({x:1.5,y:-20,z:12,s:3,m:0},...),..."
     static std::string GetSnapshot(IsometricIsland& island);
-    /// "C1000,G5,XP20". Items that cannot be read, or that are absurdly large, are skipped.
+    /// "C1000,G5,XP20". Items that cannot be read, that are negative or that are absurdly large, are skipped.
     static Currencies ParseCurrencies(const std::string& text);
 
     // Actions. Each gives the request, already under way; dropping it cancels it.
@@ -149,6 +149,8 @@ private:
 
     void ApplyAccountValues(const PropertyMap& answer);
     void ApplyOffers(const PropertyMap& answer);
+    /// A sale whose end cannot be read is not taken at all.
+    void ApplySale(const PropertyMap& answer);
     void ApplyAdvertisingLimits(const PropertyMap& answer);
     void UseDefaultVideoLimitsIfUnset();
     void InitialiseVideoCap() const;

@@ -55,22 +55,36 @@ std::optional<std::vector<std::string>> ParseSet(const std::string& text) {
     return SplitSet(text);
 }
 
-/// A whole number of units of `TicksPerUnit`; none when it is longer than the calendar.
-template <std::int64_t TicksPerUnit>
-std::optional<TimeSpan> ParseDuration(const std::string& text) {
+void WarnRefused(const std::string& key, const std::string& text, const char* why) {
+    Log::Warning("The server's " + key + " is " + why + ": '" + text + "'");
+}
+
+/// A number of things the server allows; none, with a warning, when it is negative.
+std::optional<int> ParseCount(const std::string& key, const std::string& text) {
     const auto count = Strings::TryParseInt(text);
-    if (!count || std::abs(std::int64_t(*count)) > DateTime::MaxTicks / TicksPerUnit)
+    if (count && *count < 0) {
+        WarnRefused(key, text, "negative");
+        return std::nullopt;
+    }
+    return count;
+}
+
+/// A whole number of units of `TicksPerUnit`; none when it is negative or longer than the calendar.
+template <std::int64_t TicksPerUnit>
+std::optional<TimeSpan> ParseDuration(const std::string& key, const std::string& text) {
+    const auto count = ParseCount(key, text);
+    if (!count || *count > DateTime::MaxTicks / TicksPerUnit)
         return std::nullopt;
     return TimeSpan(*count * TicksPerUnit);
 }
 
+/// None when the seconds are negative, or reach past the calendar.
 std::optional<DateTime> ParseSecondsFromNow(const std::string& text) {
     const auto seconds = Strings::TryParseDouble(text);
-    if (!seconds)
+    if (!seconds || *seconds < 0)
         return std::nullopt;
     const DateTime time = DateTime::UtcNow().AddSeconds(*seconds);
-    const bool saturated = time == DateTime::MinValue() || time == DateTime::MaxValue();
-    return saturated ? std::nullopt : std::optional(time);
+    return time == DateTime::MaxValue() ? std::nullopt : std::optional(time);
 }
 
 /// Leaves `target` alone, and gives false, when the key is missing or its value does not parse.
@@ -81,6 +95,13 @@ bool Take(const Answer& answer, const std::string& key, Parse parse, T& target) 
     if (value)
         target = std::move(*value);
     return value.has_value();
+}
+
+/// As `Take`, for a parse that names the key in its warnings.
+template <class T, class Parse>
+bool TakeChecked(const Answer& answer, const std::string& key, Parse parse, T& target) {
+    return Take(
+        answer, key, [&](const std::string& text) { return parse(key, text); }, target);
 }
 
 bool ReadUseBadge(const Answer& answer) {
@@ -119,7 +140,10 @@ Currencies MTRWebService::ParseCurrencies(const std::string& text) {
             Log::Warning("Cannot handle diamonds!");
         for (const auto& [prefix, currency, largest] : CurrencyPrefixes) {
             const auto amount = item.starts_with(prefix) ? Decimal::TryParse(item.substr(prefix.size())) : std::nullopt;
-            if (amount && amount->Abs() <= largest && (sum.GetValue(currency) + *amount).Abs() <= largest)
+            // A delivery or a reward pays the player; it never takes from the balance.
+            if (amount && amount->Sign() < 0)
+                Log::Warning("Not crediting the negative amount '" + item + "'");
+            else if (amount && *amount <= largest && sum.GetValue(currency) + *amount <= largest)
                 sum += Currencies(currency, *amount);
         }
     }
@@ -152,12 +176,24 @@ void MTRWebService::ApplyAccountValues(const PropertyMap& answer) {
 }
 
 void MTRWebService::ApplyOffers(const PropertyMap& answer) {
-    Take(answer, "saletype", AsIs, sale);
-    Take(answer, "saleseconds", ParseSecondsFromNow, saleExpiry);
+    ApplySale(answer);
     Take(answer, "pricepointprefix", AsIs, pricepointPrefix);
     Take(answer, "specials", ParseSet, specials);
     Take(answer, "currency", AsIs, currency);
     Take(answer, "new_buildings", ParseSet, newBuildings);
+}
+
+void MTRWebService::ApplySale(const PropertyMap& answer) {
+    const std::string* seconds = answer.Find("saleseconds");
+    const std::optional<DateTime> end = seconds ? ParseSecondsFromNow(*seconds) : std::nullopt;
+    if (seconds && !end) {
+        // Its type alone would run until the old end, which at first is never.
+        WarnRefused("saleseconds", *seconds, "no time to come");
+        return;
+    }
+    Take(answer, "saletype", AsIs, sale);
+    if (end)
+        saleExpiry = *end;
 }
 
 void MTRWebService::ApplyAdvertisingLimits(const PropertyMap& answer) {
@@ -167,11 +203,13 @@ void MTRWebService::ApplyAdvertisingLimits(const PropertyMap& answer) {
         SetInterstitialsAllowed(interstitialsAllowed);
 
     auto& cap = Ads::VideoRewards2Manager::Instance();
-    if (Take(answer, "video_rewards_timespan_hours", ParseDuration<TimeSpan::TicksPerHour>, videoRewardsTimespan))
+    if (TakeChecked(answer, "video_rewards_timespan_hours", ParseDuration<TimeSpan::TicksPerHour>,
+                    videoRewardsTimespan))
         cap.SetVideoRewardsTimespan(videoRewardsTimespan);
-    if (Take(answer, "video_rewards_max", Strings::TryParseInt, videoRewardsMaxPerTimespan))
+    if (TakeChecked(answer, "video_rewards_max", ParseCount, videoRewardsMaxPerTimespan))
         cap.SetVideoRewardsMaxPerTimespan(videoRewardsMaxPerTimespan);
-    if (Take(answer, "video_rewards_timeout_seconds", ParseDuration<TimeSpan::TicksPerSecond>, videoRewardTimeout))
+    if (TakeChecked(answer, "video_rewards_timeout_seconds", ParseDuration<TimeSpan::TicksPerSecond>,
+                    videoRewardTimeout))
         cap.SetInterVideoTimeout(videoRewardTimeout);
 }
 

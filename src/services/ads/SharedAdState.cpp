@@ -43,9 +43,16 @@ std::string SharedAdState::GetString(const std::string& key, const std::string& 
 
 void SharedAdState::PullAdSettings() {
     const auto settings = gameInterface().GetServerSettings();
-    for (const std::string& name : InterstitialSettings::Instance().WebserviceSettingKeys())
-        if (const std::string* value = settings.Find(name))
+    for (const std::string& name : InterstitialSettings::Instance().WebserviceSettingKeys()) {
+        const std::string* value = settings.Find(name);
+        if (!value)
+            continue;
+        // Every pacing value is a count or a length of time.
+        if (const auto number = Strings::TryParseInt(*value); number && *number < 0)
+            Log::Warning(Format("The server's {0} is negative: '{1}'", name, *value));
+        else
             SetValue(name, *value);
+    }
     if (const std::string paying = settings.GetOr("is_paying_user", ""); paying == "true" || paying == "false")
         SetIsPayingUser(paying == "true");
 }

@@ -149,6 +149,49 @@ TEST_F(WebServiceTest, HostileAnswersChangeNothingAndTheSaveStillLoads) {
     EXPECT_EQ(CottagePrice(), price);
 }
 
+TEST_F(WebServiceTest, AServerTakesNothingFromThePlayerAndStartsNoEndlessSale) {
+    Start();
+    Pull("saletype=cash\nsaleseconds=1e300");
+    EXPECT_FALSE(MTRSaleManager::Instance()->CurrentSale().HasSale());
+
+    Pull("saletype=gold\nsaleseconds=3600\nvideo_rewards_max=3\nvideo_rewards_timespan_hours=1\n"
+         "video_rewards_timeout_seconds=30");
+    const Decimal cash = Held("Cash"), gold = Held("Gold"), xp = Held("XP");
+    const DateTime saleEnd = MTRSaleManager::Instance()->CurrentSale().Expiration();
+    for (const char* answer : {
+             "undelivered=C-1000000000000,G-999999",
+             "undelivered=XP-50,C-0.01\nfriendrewards=C-5,G-5",
+             "saletype=cash\nsaleseconds=1e300",
+             "saletype=expansions\nsaleseconds=-60",
+             "saletype=private\nsaleseconds=-1e300",
+             "saletype=cash\nsaleseconds=NaN",
+             "saletype=cash\nsaleseconds=3e11",
+             "video_rewards_max=-1\nvideo_rewards_timespan_hours=-2\nvideo_rewards_timeout_seconds=-2147483648",
+         }) {
+        Pull(answer);
+        EXPECT_EQ(Held("Cash"), cash) << answer;
+        const Sale& sale = MTRSaleManager::Instance()->CurrentSale();
+        EXPECT_TRUE(sale.Gold() && !sale.Cash() && !sale.Expansions() && sale.Expiration() == saleEnd) << answer;
+    }
+    // What can be read in the same answer still counts.
+    Pull("undelivered=C-5,G7,XP-1\nsaletype=cash\nsaleseconds=-1\nuserId=42\nvideo_rewards_max=-4\n"
+         "video_rewards_timeout_seconds=20");
+
+    Restart();
+    Start();
+    EXPECT_EQ(Held("Cash"), cash);
+    EXPECT_EQ(Held("Gold"), gold + 7);
+    EXPECT_EQ(Held("XP"), xp);
+    EXPECT_TRUE(Service().FriendRewards().IsEmpty());
+    EXPECT_EQ(Service().UserId(), 42);
+    const Sale& sale = MTRSaleManager::Instance()->CurrentSale();
+    EXPECT_TRUE(sale.Gold() && !sale.Cash() && !sale.Expansions() && sale.Expiration() == saleEnd) << sale.ToString();
+    const auto& cap = Ads::VideoRewards2Manager::Instance();
+    EXPECT_EQ(cap.VideoRewardsMaxPerTimespan(), 3);
+    EXPECT_EQ(cap.VideoRewardsTimespan(), TimeSpan::FromHours(1));
+    EXPECT_EQ(cap.InterVideoTimeout(), TimeSpan::FromSeconds(20));
+}
+
 TEST_F(WebServiceTest, TheLargestAcceptedValuesLeaveTheGamePlayable) {
     Start();
     const Decimal cash = Held("Cash");
@@ -207,6 +250,7 @@ TEST_F(WebServiceTest, CurrencyListsSkipWhatTheyCannotRead) {
         {"C1000,G5,XP20", {{"Cash", 1000}, {"Gold", 5}, {"XP", 20}}},
         {"C1,C2.5", {"Cash", 3.5_m}},
         {"D10, G5,Cx,,X3,g1", {}},
+        {"C-1000,G5,XP-0.5,G-2", {"Gold", 5}},
         {"UNKNOWN_CODE\n", {}},
         {"GIFTCODE_EXPIRED\n", {}},
     };
