@@ -35,12 +35,12 @@ TEST_F(DeviceTest, TheUniqueIdIsAGuidThatStaysWithoutAskingAgain) {
     EXPECT_EQ(TakeCalls(), Texts{});
 }
 
-TEST_F(DeviceTest, TheDesktopAnswersAsATabletInTheUsersCountry) {
+TEST_F(DeviceTest, TheDesktopAnswersAsATabletOfNoCountry) {
     DeviceInfo::Current().locale = "de-AT";
     Screen::SetSize(2048, 1536);
     EXPECT_EQ(Device().Density(), 2);
     EXPECT_EQ(Device().DeviceFormFactor(), DeviceFormFactor::Tablet);
-    EXPECT_EQ(Device().CountryCode(), "AT");
+    EXPECT_EQ(Device().CountryCode(), "");
     EXPECT_EQ(Device().FormatCurrency(4.99_m, "USD"), "$4.99");
     EXPECT_TRUE(Device().CanOpenWebpage("fb://page/1"));
     EXPECT_FALSE(Device().CanOpenWebpage("rubbish"));
