@@ -134,13 +134,16 @@ TEST_F(DeviceTest, TheWindowsConsentDialogInsistsUntilAButtonIsPressed) {
     EXPECT_EQ(TakeCalls().size(), 2u);
     EXPECT_TRUE(requester.IsShowingConsentDialog());
     press("Terms");
-    EXPECT_FALSE(requester.IsShowingConsentDialog());
+    EXPECT_EQ(TakeLogged("WSAConsentRequester: Displays `Terms of Service` in built project of WSA"), 1);
+    EXPECT_EQ(TakeCalls().size(), 0u);
+    EXPECT_TRUE(requester.IsShowingConsentDialog());
     EXPECT_FALSE(requester.HasConsent());
 
     clock->utcTicks = Clock::UnixEpochTicks + 5 * Clock::TicksPerSecond;
     requester.ShowConsentDialog(dialog);
     press("Accept");
     EXPECT_TRUE(requester.HasConsent() && requester.HasRequestedConsent());
+    EXPECT_FALSE(requester.IsShowingConsentDialog());
     EXPECT_EQ(requester.ConsentRequestTimeStamp(), 5000);
     EXPECT_EQ(messages, Texts{"OnConsent:true"});
 
