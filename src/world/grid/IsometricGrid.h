@@ -5,6 +5,7 @@
 #include "world/grid/Footprint.h"
 #include "world/grid/GridElement.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,8 @@ public:
     // Tiles along the sides of a footprint, without its corners. A tile is listed once for each cell it touches.
 
     std::vector<GridTile*> GetNeighbourTiles(const GridTile& tile) const;
+    /// Whether any of those tiles passes `test`; it makes no list, and stops at the first that does.
+    bool AnyNeighbourTile(const GridTile& tile, bool (*test)(const GridTile&)) const;
     std::vector<GridTile*> GetNeighbourTilesInDirection(const GridTile& tile, Direction direction) const;
     std::vector<GridTile*> GetNeighbourTilesInDirections(const GridTile& tile,
                                                          const std::vector<Direction>& directions) const;
