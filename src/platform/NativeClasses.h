@@ -8,7 +8,6 @@ inline constexpr char BuildVersion[] = "android.os.Build$VERSION";
 inline constexpr char DisplayMetrics[] = "android.util.DisplayMetrics";
 inline constexpr char UrlUtil[] = "android.webkit.URLUtil";
 inline constexpr char Currency[] = "java.util.Currency";
-inline constexpr char Locale[] = "java.util.Locale";
 inline constexpr char AdvertisingIdClient[] = "com.google.android.gms.ads.identifier.AdvertisingIdClient";
 inline constexpr char MobileAds[] = "ads.MobileAds";
 inline constexpr char InterstitialAd[] = "ads.InterstitialAd";

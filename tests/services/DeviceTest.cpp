@@ -35,12 +35,12 @@ TEST_F(DeviceTest, TheUniqueIdIsAGuidThatStaysWithoutAskingAgain) {
     EXPECT_EQ(TakeCalls(), Texts{});
 }
 
-TEST_F(DeviceTest, TheDesktopAnswersAsATabletInTheUsersCountry) {
+TEST_F(DeviceTest, TheDesktopAnswersAsATabletOfNoCountry) {
     DeviceInfo::Current().locale = "de-AT";
     Screen::SetSize(2048, 1536);
     EXPECT_EQ(Device().Density(), 2);
     EXPECT_EQ(Device().DeviceFormFactor(), DeviceFormFactor::Tablet);
-    EXPECT_EQ(Device().CountryCode(), "AT");
+    EXPECT_EQ(Device().CountryCode(), "");
     EXPECT_EQ(Device().FormatCurrency(4.99_m, "USD"), "$4.99");
     EXPECT_TRUE(Device().CanOpenWebpage("fb://page/1"));
     EXPECT_FALSE(Device().CanOpenWebpage("rubbish"));
@@ -134,13 +134,16 @@ TEST_F(DeviceTest, TheWindowsConsentDialogInsistsUntilAButtonIsPressed) {
     EXPECT_EQ(TakeCalls().size(), 2u);
     EXPECT_TRUE(requester.IsShowingConsentDialog());
     press("Terms");
-    EXPECT_FALSE(requester.IsShowingConsentDialog());
+    EXPECT_EQ(TakeLogged("WSAConsentRequester: Displays `Terms of Service` in built project of WSA"), 1);
+    EXPECT_EQ(TakeCalls().size(), 0u);
+    EXPECT_TRUE(requester.IsShowingConsentDialog());
     EXPECT_FALSE(requester.HasConsent());
 
     clock->utcTicks = Clock::UnixEpochTicks + 5 * Clock::TicksPerSecond;
     requester.ShowConsentDialog(dialog);
     press("Accept");
     EXPECT_TRUE(requester.HasConsent() && requester.HasRequestedConsent());
+    EXPECT_FALSE(requester.IsShowingConsentDialog());
     EXPECT_EQ(requester.ConsentRequestTimeStamp(), 5000);
     EXPECT_EQ(messages, Texts{"OnConsent:true"});
 

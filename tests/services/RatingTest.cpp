@@ -97,10 +97,14 @@ TEST_F(RatingTest, AnAttemptThatGivesUpOrIsCutShortMakesWayForTheNext) {
     host.Object().SetActive(true);
     asker.isConvenient = true;
     EXPECT_TRUE(IsAsked(0));
+}
 
+TEST_F(RatingTest, AnAttemptWithoutItsHostBarsAllLaterOnes) {
+    MarkPlayer();
     host.Object().Destroy();
+    EXPECT_FALSE(IsAsked(60));
     EXPECT_FALSE(IsAsked(Week));
-    EXPECT_EQ(TakeLogged("Component has been destroyed, cannot start RatedRoutine"), 2);
+    EXPECT_EQ(TakeLogged("Component has been destroyed, cannot start RatedRoutine"), 1);
 }
 
 } // namespace

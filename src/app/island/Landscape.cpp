@@ -159,7 +159,9 @@ void AddLandscape(IsometricGrid& grid) {
     SceneObject& landscape = grid.Object().CreateChild("Landscape");
     // The grid's object owns the ground, so the grid outlives it.
     const auto isUnlocked = [&grid](int u, int v) { return grid.Item(u, v).Unlocked(); };
-    landscape.CreateChild("Ground", {0, 0, GroundDepth}).AddComponent<Ground>(grid.sizeU, grid.sizeV, isUnlocked);
+    const auto landVersion = [&grid] { return grid.UnlockChanges(); };
+    landscape.CreateChild("Ground", {0, 0, GroundDepth})
+        .AddComponent<Ground>(grid.sizeU, grid.sizeV, isUnlocked, landVersion);
     SceneObject& sea = landscape.CreateChild("Sea");
     AddWaves(sea);
     AddMoorings(sea);

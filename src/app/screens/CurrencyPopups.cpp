@@ -19,7 +19,7 @@ void BuildPaymentButton(SceneObject& object) {
     MakeButton(object.AddComponent<SpriteWidget>("skin/button_orange", OptionSize),
                {&option, &BuyMoreCurrencyButton::OnButtonClicked});
     SceneObject& face = Row(object, "Face", {0, 4}, 7);
-    SnugLabel(face, "Verb", Amount, {70, 40}).SetKey("pay");
+    SnugLabel(face, "Verb", Amount, {112, 40}).SetKey("pay");
     option.Icon1Toggle = CurrencyIcon(face, IconSide);
     option.Amount1Label = SnugLabel(face, "Amount1", Amount, {116, 34});
     option.Plus = SnugLabel(face, "Plus", Amount, {20, 34});
@@ -44,8 +44,7 @@ void AddYouNeedMore(Gui& gui) {
 
     SceneObject& top = frame.window.CreateChild("Top");
     Anchor::Pin(top, Pivot::Top);
-    view.Picture = Picture(top, "Currency", "", {-160, -122}, {110, 110});
-    Picture(top, "Warning", "warning", {-120, -156}, {44, 44});
+    Picture(top, "Warning", "warning", {-160, -122}, {80, 80});
     Caption(top, "you_need_more_description", Text::Body, {78, -124}, {320, 110});
 
     view.Grid = top.CreateChild("Options", {0, -236}).AddComponent<UIGridPivot>();

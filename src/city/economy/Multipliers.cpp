@@ -31,14 +31,17 @@ Decimal Multipliers::ClampMultiplier(Decimal value) {
 
 void Multipliers::SetStoredData(const StoredDictionary& values) {
     for (const Factor& factor : Factors)
-        if (const auto stored = values.TryGet<Decimal>(factor.key))
-            this->*factor.value = ClampMultiplier(*stored);
+        Take(factor.value, values.TryGet<Decimal>(factor.key));
 }
 
 void Multipliers::HandlePullResponse(const OrderedMap<std::string, std::string>& values) {
     for (const Factor& factor : Factors)
-        if (const auto parsed = Decimal::TryParse(values.GetOr(factor.key, "")); parsed && *parsed <= LargestFactor)
-            this->*factor.value = ClampMultiplier(*parsed);
+        Take(factor.value, Decimal::TryParse(values.GetOr(factor.key, "")));
+}
+
+void Multipliers::Take(Decimal Multipliers::*factor, std::optional<Decimal> value) {
+    if (value && *value <= LargestFactor)
+        this->*factor = ClampMultiplier(*value);
 }
 
 void Multipliers::Store(StoredDictionary& values) const {

@@ -20,7 +20,7 @@ public:
 
     static Decimal ClampMultiplier(Decimal value);
 
-    // A factor that is missing, or is no number, keeps its value.
+    // A factor that is missing, is no number or is above 1000 keeps its value.
     void SetStoredData(const StoredDictionary& values);
     void HandlePullResponse(const OrderedMap<std::string, std::string>& values);
     /// Writes all nine in the form that `SetStoredData` reads.
@@ -35,6 +35,10 @@ public:
     Decimal UpspeedCostCashMultiplier = 1;
     Decimal UpspeedCostGoldMultiplier = 1;
     Decimal CommercialBuildingProfitMultiplier = 1;
+
+private:
+    /// A value that is missing or too large to be meant leaves the factor as it is.
+    void Take(Decimal Multipliers::*factor, std::optional<Decimal> value);
 };
 
 } // namespace MTR

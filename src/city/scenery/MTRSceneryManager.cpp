@@ -57,9 +57,15 @@ void MTRSceneryManager::InstantiateScenery(int count) {
     if (sceneryTemplates.empty())
         return;
     IsometricGrid& grid = *Island().grid();
+    // A preview is not on the grid, so its cells look free; a rock there would hide under it and refuse the player's
+    // OK.
+    const GridTile* inHand = Island().builder()->currentTile();
+    const auto isClear = [&](const Footprint& area) {
+        return MTRBuilder::IsFree(grid, area) && !(inHand && inHand->footprint().Overlaps(area));
+    };
     std::vector<GridIndex> freeCells;
     for (const GridElement& cell : grid.Elements())
-        if (cell.Type() == ElementType::Land && !cell.Tile())
+        if (cell.Type() == ElementType::Land && isClear({cell.Index(), {1, 1}}))
             freeCells.push_back(cell.Index());
 
     for (int attempt = 0; attempt < count && !freeCells.empty(); ++attempt) {
@@ -69,7 +75,7 @@ void MTRSceneryManager::InstantiateScenery(int count) {
         const Template& rock = sceneryTemplates[Random::Range(0, int(sceneryTemplates.size()))];
         const bool mirrored = Random::Value() >= 0.5f;
         // The placement is forced, and would remove whatever a larger rock reaches.
-        if (MTRBuilder::IsFree(grid, {cell, rock.GetComponent<GridTile>()->size().MirroredIf(mirrored)}))
+        if (isClear({cell, rock.GetComponent<GridTile>()->size().MirroredIf(mirrored)}))
             Island().builder()->BuildAt(rock, cell, mirrored, true);
     }
 }
@@ -99,9 +105,6 @@ void MTRSceneryManager::StartHourlyChecks() {
 Routine MTRSceneryManager::HourlyCheckRoutine() {
     for (double wait = FirstCheckDelay;; wait = CheckPeriod) {
         co_yield WaitForSeconds(wait);
-        // The cells of a preview, or of a lifted building, look free.
-        while (Island().builder()->isBuilding() || Island().builder()->isBuildingRoad())
-            co_yield NextFrame;
         DoHourlyCheck();
     }
 }

@@ -46,10 +46,6 @@ void DefineSystem(AndroidBridge& bridge) {
     // A window counts as a tablet that is as high as the screens are laid out, however many pixels it has.
     bridge.Define(Classes::DisplayMetrics, "density",
                   [](Call) { return Screen::Height() / double(WidgetRoot::DesignHeight); });
-    bridge.Define(Classes::Locale, "getCountry", [](Call) {
-        const std::string& locale = DeviceInfo::Current().locale;
-        return locale.substr(locale.find('-') + 1);
-    });
     bridge.Define(Classes::UrlUtil, "isValidUrl",
                   [](Call call) { return Regex("(?i)^https?://.").IsMatch(call.Argument<std::string>(0)); });
     bridge.Define(Classes::Currency, "getInstance", [](Call call) {

@@ -66,9 +66,9 @@ void WSAConsentRequester::SetConsent(bool consented) {
 }
 
 void WSAConsentRequester::OnDialogResult(const ConsentDialog& dialog, const std::string& pressedLabel) {
-    isShowing = false;
     if (pressedLabel == dialog.acceptButtonLabel) {
         SetConsent(true);
+        isShowing = false;
         if (!dialog.callbackSceneObjectName.empty() && !dialog.callbackMethodName.empty())
             AndroidBridge::SendMessage(dialog.callbackSceneObjectName, dialog.callbackMethodName, "true");
     } else if (pressedLabel == dialog.tosButtonLabel) {

@@ -67,10 +67,6 @@ DeviceFormFactor NativeAndroidBindings::DeviceFormFactor() {
     return diagonalInches < SmallestTabletInches ? DeviceFormFactor::Phone : DeviceFormFactor::Tablet;
 }
 
-std::string NativeAndroidBindings::CountryCode() {
-    return Ask<std::string>("", Classes::Locale, "getCountry");
-}
-
 std::string NativeAndroidBindings::UniqueID() {
     std::string id = Preferences::GetString(UniqueIdKey);
     if (id.empty())

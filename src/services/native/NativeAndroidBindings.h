@@ -15,7 +15,8 @@ public:
     /// `Phone` or `Tablet`.
     KestrelEngine::DeviceFormFactor DeviceFormFactor() override;
     bool IsDesktop() override { return false; }
-    std::string CountryCode() override;
+    /// Always empty.
+    std::string CountryCode() override { return countryCode; }
     std::string DeviceUUID() override { return {}; }
     /// The advertising id or else a random GUID, fixed from its first use.
     std::string UniqueID() override;
@@ -44,6 +45,9 @@ public:
 
     void ShowPopup(const std::string& title, const std::string& message) override;
     void ShowPopup(const std::string& title, const std::string& message, const std::string& button) override;
+
+private:
+    std::string countryCode;
 };
 
 } // namespace KestrelEngine

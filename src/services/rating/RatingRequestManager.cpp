@@ -26,12 +26,14 @@ RatingRequestManager::RatingRequestManager(Component& anyMB, INativeBindings& na
 }
 
 void RatingRequestManager::NotifyInterestingEvent() {
-    if ((_getRatedRoutine && _getRatedRoutine->IsRunning()) || !MayShowReviewPopup())
+    if (_attemptStranded || (_getRatedRoutine && _getRatedRoutine->IsRunning()) || !MayShowReviewPopup())
         return;
-    if (_anyMB)
+    if (_anyMB) {
         _getRatedRoutine = _anyMB->StartRoutine(TryGetRatedRoutine());
-    else
+    } else {
         Log::Error("Component has been destroyed, cannot start RatedRoutine");
+        _attemptStranded = true;
+    }
 }
 
 DateTime RatingRequestManager::LastShown() const {

@@ -39,7 +39,8 @@ public:
     RatingRequestManager(Component& anyMB, INativeBindings& nativeBindings, std::shared_ptr<Messenger> messenger,
                          std::string appID, int buildVersion);
 
-    /// Starts an attempt, unless one is running or the player may not be asked.
+    /// Starts an attempt, unless one is running or the player may not be asked. Once an attempt could not start, for
+    /// want of its host, none starts again.
     void NotifyInterestingEvent() override;
 
     /// UTC; the year 1 when it was never shown or the stored text is unreadable.
@@ -73,6 +74,8 @@ private:
     void ShowRatingRequestPopupWrapper(Action<bool> answerCallback);
 
     RoutineHandle _getRatedRoutine;
+    /// An attempt was due when its host had gone; it never ends, so none follows in this run.
+    bool _attemptStranded = false;
     Ref<Component> _anyMB;
     INativeBindings& _nativeBindings;
     std::shared_ptr<Messenger> _messenger;

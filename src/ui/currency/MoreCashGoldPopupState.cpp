@@ -51,10 +51,10 @@ void MoreCashGoldPopupState::ShowPopup(const Currencies& purchasePrice, bool ena
         for (const Currencies& way : WaysToPay(purchasePrice, balance))
             options.push_back({way, "", {this, &MoreCashGoldPopupState::PayWith}});
 
+    // Compared in whole units: less than half a unit short counts as nothing short.
     const Currencies missing = balance.MissingCurrencies(purchasePrice);
-    const bool lacksGold = missing.GetValue(Gold) >= missing.GetValue(Cash);
-    View->UpdateInfo(Localization::Get(lacksGold ? "you_need_more_gold" : "you_need_more_cash"),
-                     lacksGold ? "gold" : "cash", options);
+    const bool lacksGold = missing.GetValue(Gold).Round() >= missing.GetValue(Cash).Round();
+    View->UpdateInfo(Localization::Get(lacksGold ? "you_need_more_gold" : "you_need_more_cash"), options);
     ++PopupBaseView::PopupCount();
 }
 

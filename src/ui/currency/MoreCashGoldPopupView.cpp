@@ -6,11 +6,10 @@
 
 namespace MTR {
 
-void MoreCashGoldPopupView::UpdateInfo(const std::string& title, const std::string& spriteName,
+void MoreCashGoldPopupView::UpdateInfo(const std::string& title,
                                        const std::vector<BuyMoreCurrencyButton::BuyMoreCurrency>& paymentOptions) {
     constexpr int BaseDepth = 100;
     TitleLabel->SetText(title);
-    Picture->SetSpriteName(spriteName);
 
     const int addedRows = int(paymentOptions.size()) - int(instances.size());
     Background->SetHeight(Background->Height() + float(addedRows) * Grid->cellHeight);

@@ -12,7 +12,7 @@ namespace MTR {
 class MoreCashGoldPopupView : public SingletonComponent<MoreCashGoldPopupView> {
 public:
     /// Also raises it above the open popups.
-    void UpdateInfo(const std::string& title, const std::string& spriteName,
+    void UpdateInfo(const std::string& title,
                     const std::vector<BuyMoreCurrencyButton::BuyMoreCurrency>& paymentOptions);
 
     void OnBuyClicked() { State->BuyIAP(); }
@@ -21,8 +21,6 @@ public:
 
     Ref<MoreCashGoldPopupState> State;
     Ref<LabelWidget> TitleLabel;
-    /// The currency that is short.
-    Ref<SpriteWidget> Picture;
     /// A column.
     Ref<UIGridPivot> Grid;
     /// Grows by a cell of the grid for each option.

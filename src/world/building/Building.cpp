@@ -243,7 +243,7 @@ void Building::SetHasRoad(bool value) {
 
 bool Building::CheckForRoad() {
     const IsometricGrid* grid = tile->grid();
-    return grid && std::ranges::any_of(grid->GetNeighbourTiles(*tile), &GridTile::road);
+    return grid && grid->AnyNeighbourTile(*tile, [](const GridTile& neighbour) { return neighbour.road() != nullptr; });
 }
 
 void Building::OnAdjacentRoadsChanged(GridTile* /*road*/) {

@@ -6,6 +6,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 
+#include <utility>
+
 namespace KestrelEngine {
 namespace {
 
@@ -30,8 +32,8 @@ GroundPatch Ground::Key::Patch() const {
     return {level, {x * ChunkSide, y * ChunkSide, ChunkSide, ChunkSide}};
 }
 
-Ground::Ground(int sizeU, int sizeV, BoughtLand::Test isUnlocked)
-    : isUnlocked(std::move(isUnlocked)), bought(sizeU, sizeV) {}
+Ground::Ground(int sizeU, int sizeV, BoughtLand::Test isUnlocked, LandVersion landVersion)
+    : isUnlocked(std::move(isUnlocked)), landVersion(std::move(landVersion)), bought(sizeU, sizeV) {}
 
 Rect Ground::LocalBounds() const {
     return {-SeaExtent, -SeaExtent, 2 * SeaExtent, 2 * SeaExtent};
@@ -79,6 +81,9 @@ std::vector<Ground::Key> Ground::Cover(const Rect& area, int level, int ring) {
 }
 
 void Ground::NoticePurchases() {
+    const std::uint64_t version = landVersion();
+    if (std::exchange(seenLandVersion, version) == version)
+        return;
     const std::optional<Rect> changed = bought.Update(isUnlocked);
     if (!changed)
         return;

@@ -4,7 +4,10 @@
 #include "engine/render/Sprite.h"
 #include "world/decoration/GroundPainter.h"
 
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 
 namespace KestrelEngine {
 
@@ -19,8 +22,12 @@ public:
     /// Kept beyond those in and around the view.
     static constexpr std::size_t SpareChunks = 64;
 
-    /// `isUnlocked` is asked about every cell of the grid before each drawing.
-    Ground(int sizeU, int sizeV, BoughtLand::Test isUnlocked);
+    /// Tells a change of the bought land by a new number.
+    using LandVersion = std::function<std::uint64_t()>;
+
+    /// `isUnlocked` is asked about every cell of the grid before the first drawing, and again before a drawing
+    /// whenever `landVersion` answers another number than the time before.
+    Ground(int sizeU, int sizeV, BoughtLand::Test isUnlocked, LandVersion landVersion);
 
     /// The sea has no end.
     Rect LocalBounds() const override;
@@ -62,6 +69,8 @@ private:
     void Evict(std::size_t capacity);
 
     BoughtLand::Test isUnlocked;
+    LandVersion landVersion;
+    std::optional<std::uint64_t> seenLandVersion;
     BoughtLand bought;
     std::optional<GroundPainter> painter;
     std::map<Key, Chunk> chunks;

@@ -22,6 +22,13 @@ void GridElement::SetTile(GridTile* covering) {
     tile = covering;
 }
 
+void GridElement::SetUnlocked(bool value) {
+    if (value == unlocked)
+        return;
+    unlocked = value;
+    ++grid->unlockChanges;
+}
+
 void GridElement::SetColor(Vantor::Color value) {
     if (value == color)
         return;

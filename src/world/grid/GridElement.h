@@ -28,7 +28,7 @@ public:
 
     /// Its land block is bought.
     bool Unlocked() const { return unlocked; }
-    void SetUnlocked(bool value) { unlocked = value; }
+    void SetUnlocked(bool value);
 
     /// Shown by the grid's overlay.
     Vantor::Color Color() const { return color; }

@@ -50,6 +50,19 @@ Footprint Beside(const Footprint& area, Direction side) {
     return {};
 }
 
+/// Visits the cells along the sides of a footprint, without its corners, until `visit` answers true: each row's east
+/// and west cells, then each column's south and north cells.
+template <class Visit>
+bool AnyCellBeside(const Footprint& area, Visit visit) {
+    for (GridIndex east : Beside(area, Direction::East))
+        if (visit(east) || visit(GridIndex{east.u - area.size.u - 1, east.v}))
+            return true;
+    for (GridIndex south : Beside(area, Direction::South))
+        if (visit(south) || visit(GridIndex{south.u, south.v - area.size.v - 1}))
+            return true;
+    return false;
+}
+
 std::vector<GridTile*> WithoutNulls(std::vector<GridTile*> tiles) {
     std::erase(tiles, nullptr);
     return tiles;
@@ -132,13 +145,20 @@ GridIndex IsometricGrid::GetNeighbourGridIndexInDirection(Direction direction, G
 }
 
 std::vector<GridTile*> IsometricGrid::GetNeighbourTiles(const GridTile& tile) const {
-    const Footprint area = tile.footprint();
     std::vector<GridTile*> found;
-    for (GridIndex east : Beside(area, Direction::East))
-        found.insert(found.end(), {TileAt(east), TileAt({east.u - area.size.u - 1, east.v})});
-    for (GridIndex south : Beside(area, Direction::South))
-        found.insert(found.end(), {TileAt(south), TileAt({south.u, south.v - area.size.v - 1})});
-    return WithoutNulls(std::move(found));
+    AnyCellBeside(tile.footprint(), [&](GridIndex cell) {
+        if (GridTile* neighbour = TileAt(cell))
+            found.push_back(neighbour);
+        return false;
+    });
+    return found;
+}
+
+bool IsometricGrid::AnyNeighbourTile(const GridTile& tile, bool (*test)(const GridTile&)) const {
+    return AnyCellBeside(tile.footprint(), [&](GridIndex cell) {
+        const GridTile* neighbour = TileAt(cell);
+        return neighbour && test(*neighbour);
+    });
 }
 
 std::vector<GridTile*> IsometricGrid::GetNeighbourTilesInDirection(const GridTile& tile, Direction direction) const {

@@ -5,6 +5,7 @@
 #include "world/grid/Footprint.h"
 #include "world/grid/GridElement.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     /// Null for a free cell and outside the grid.
     GridTile* TileAt(GridIndex index) const;
     GridOverlay* Overlay() const { return overlay; }
+    /// Grows whenever a cell's `Unlocked` changes, so that what depends on the bought land can tell when to look again.
+    std::uint64_t UnlockChanges() const { return unlockChanges; }
     /// Each placed tile once, in the order of placing. A copy, so tiles may come and go while it is walked.
     std::vector<GridTile*> Tiles() const;
     std::vector<GridTile*> GetTileEnumerator() const { return Tiles(); }
@@ -48,6 +51,8 @@ public:
     // Tiles along the sides of a footprint, without its corners. A tile is listed once for each cell it touches.
 
     std::vector<GridTile*> GetNeighbourTiles(const GridTile& tile) const;
+    /// Whether any of those tiles passes `test`; it makes no list, and stops at the first that does.
+    bool AnyNeighbourTile(const GridTile& tile, bool (*test)(const GridTile&)) const;
     std::vector<GridTile*> GetNeighbourTilesInDirection(const GridTile& tile, Direction direction) const;
     std::vector<GridTile*> GetNeighbourTilesInDirections(const GridTile& tile,
                                                          const std::vector<Direction>& directions) const;
@@ -90,6 +95,8 @@ public:
     std::string elementTypes;
 
 private:
+    friend class GridElement;
+
     struct LiftedTile {
         Ref<GridTile> tile;
         Footprint home;
@@ -115,6 +122,7 @@ private:
     /// The stored layout while it is exactly what a whole write of the tiles would give.
     std::optional<StoredDictionary> writtenLayout;
     bool deserializing = false;
+    std::uint64_t unlockChanges = 0;
 };
 
 } // namespace KestrelEngine

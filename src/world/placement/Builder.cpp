@@ -119,8 +119,11 @@ void Builder::BeginMove(SceneObject& object) {
     if (!grid)
         return Log::Error("Can't begin moving because no grid could be found.");
     auto* tile = object.GetComponent<GridTile>();
-    if (!tile)
-        return Log::Error("Can't move " + object.name + " because it has no GridTile component.");
+    if (!tile) {
+        Log::Error("Can't move " + object.name + " because it has no GridTile component.");
+        object.Destroy();
+        return;
+    }
     if (tile->status() != Status::Created)
         return Log::Warning("Can't move " + object.name + " because it is not on the grid.");
 

@@ -39,5 +39,15 @@ TEST_F(EconomyTest, ServerFactorsAreClampedAndKeptWhenMissingOrUnreadable) {
     EXPECT_EQ(factors.CommercialBuildingProfitMultiplier, 1.5_m);
 }
 
+TEST_F(EconomyTest, AFactorAboveAThousandIsRefusedFromTheServerAndFromTheSave) {
+    Multipliers pulled, restored;
+    pulled.HandlePullResponse({{"upspeedCostCashMultiplier", "1000"}, {"upspeedCostGoldMultiplier", "1000.01"}});
+    restored.SetStoredData({{"upspeedCostCashMultiplier", 1000_m}, {"upspeedCostGoldMultiplier", 1000.01_m}});
+    for (const Multipliers& factors : {pulled, restored}) {
+        EXPECT_EQ(factors.UpspeedCostCashMultiplier, 1000);
+        EXPECT_EQ(factors.UpspeedCostGoldMultiplier, 1);
+    }
+}
+
 } // namespace
 } // namespace MTR

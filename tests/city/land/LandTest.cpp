@@ -160,16 +160,33 @@ TEST_F(LandTest, RocksAreStrewnThenThinnedAndComeBackEveryFourHours) {
     }
 }
 
-TEST_F(LandTest, NoRockFallsWhileABuildingIsInHand) {
+TEST_F(LandTest, RocksComeEveryFiveMinutesWhileABuildingIsInHand) {
     StartCity();
     Rules().BeginMove(Build("cottage", {40, 70}).Object());
-    const int before = Rocks();
-    game->Skip(4 * 3600);
-    game->Wait(30, 0.25);
-    EXPECT_EQ(Rocks(), before);
-    Rules().CancelBuild();
-    RunFrames(2);
-    EXPECT_EQ(Rocks(), before + 1);
+    const auto secondsUntilARock = [this] {
+        const int before = Rocks();
+        game->Skip(4 * 3600);
+        double waited = 0;
+        for (; Rocks() == before && waited < 600; waited += 0.25)
+            game->Wait(0.25, 0.25);
+        return waited;
+    };
+    EXPECT_LE(secondsUntilARock(), 25);
+    EXPECT_NEAR(secondsUntilARock(), 300, 0.5);
+    EXPECT_NEAR(secondsUntilARock(), 300, 0.5);
+}
+
+TEST_F(LandTest, NoRockFallsUnderThePreview) {
+    StartCity();
+    Rules().BeginBuild(TemplateNamed("cottage"));
+    ASSERT_TRUE(Rules().CanBuild());
+    auto& rocks = *Controller().Object().GetComponent<MTRSceneryManager>();
+    rocks.initialSceneryCount = 100'000;
+    City().SetValue(MTRSceneryManager::InitialSceneryPlacedKey, false);
+    rocks.OnFirstFrame();
+
+    EXPECT_GT(Rocks(), 1000);
+    EXPECT_TRUE(Rules().CanBuild());
 }
 
 TEST_F(LandTest, ALargeRockNeverRemovesWhatItWouldReach) {

@@ -45,10 +45,37 @@ TEST_F(MoneyPopupsTest, GoldStandsInForCashAtItsWorth) {
         EXPECT_EQ(MoreCashGoldPopupState::WaysToPay(price, balance), ways) << what;
 }
 
+TEST_F(MoneyPopupsTest, TheTitleNamesWhatIsShortByMoreWholeUnitsAndNoPictureOfItIsShown) {
+    StartPlaying();
+    const struct {
+        Currencies price, balance;
+        const char* title;
+    } cases[] = {
+        {Money(50000, 0), Money(30000, 9), "You Need More Cash"},
+        {Money(0, 3), Money(900000, 0), "You Need More Gold"},
+        {Money(50000, 5), Money(49998, 4), "You Need More Cash"},
+        {Money(50000, 5), Money(49999, 4), "You Need More Gold"},
+        {Money(40000.2_m, 0), Money(40000, 15), "You Need More Gold"},
+        {Money(50000, 5), Money(49997.6_m, 3.4_m), "You Need More Gold"},
+        {Money(50000, 5), Money(49997.4_m, 3.4_m), "You Need More Cash"},
+    };
+    for (const auto& [price, balance, title] : cases) {
+        SetMoney(balance.GetValue("Cash"), balance.GetValue("Gold"));
+        Ask(price);
+        EXPECT_TRUE(game->Shows(title)) << title << " for " << price.ToString();
+        for (const SpriteWidget* picture :
+             SceneObject::Find("/GUI/MoreCashGoldPopup/Window/Top")->GetComponentsInChildren<SpriteWidget>())
+            if (!picture->Object().GetComponentInParent<BuyMoreCurrencyButton>()) {
+                EXPECT_EQ(picture->SpriteName(), "warning");
+            }
+        Tap("MoreCashGoldPopup/Window/CloseButton");
+    }
+    EXPECT_EQ(answers.size(), std::size(cases));
+}
+
 TEST_F(MoneyPopupsTest, OptionPaysInPlaceOfThePrice) {
     StartPlaying();
     Ask(Money(40000.2_m, 0));
-    EXPECT_TRUE(game->Shows("More Cash"));
     Tap("PaymentButton");
 
     EXPECT_EQ(answers, std::vector{Answer(true, Money(40000, 1))});

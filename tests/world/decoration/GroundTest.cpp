@@ -36,9 +36,15 @@ protected:
     static bool ShowsBackground(const Image& picture) { return std::ranges::count(picture.pixels, 0xffff00ff) > 0; }
 
     bool bought = false;
+    int cellsAsked = 0;
     Camera& camera = SceneObject::Create("Camera").AddComponent<Camera>();
     Ground& ground = SceneObject::Create("Ground").AddComponent<Ground>(
-        100, 100, [this](int u, int v) { return bought && u / 10 == 3 && v / 10 == 6; });
+        100, 100,
+        [this](int u, int v) {
+            ++cellsAsked;
+            return bought && u / 10 == 3 && v / 10 == 6;
+        },
+        [this] { return std::uint64_t(bought); });
 };
 
 TEST_F(GroundTest, PatchesJoinWithoutSeams) {
@@ -84,6 +90,18 @@ TEST_F(GroundTest, BoughtLandLooksMownAtEveryZoomAndNothingElseIsRepainted) {
 
     LookAt(35, 65, 200);
     EXPECT_GT(green(NextPicture()), wildNear + 0.05f);
+}
+
+TEST_F(GroundTest, TheBoughtLandIsAskedAgainOnlyOnceItChanged) {
+    LookAt(35, 65, 200);
+    NextPicture();
+    EXPECT_EQ(cellsAsked, 100 * 100);
+    NextPicture();
+    EXPECT_EQ(cellsAsked, 100 * 100);
+    bought = true;
+    NextPicture();
+    NextPicture();
+    EXPECT_EQ(cellsAsked, 2 * 100 * 100);
 }
 
 } // namespace

@@ -91,6 +91,8 @@ TEST_F(GridTest, NeighboursAreListedOncePerCellAndStopAtTheEdge) {
     EXPECT_EQ(Grid().GetNeighbourTiles(*house), (std::vector{west, north, north}));
     EXPECT_EQ(Grid().GetNeighbourTilesInDirection(*house, Direction::West), std::vector{west});
     EXPECT_TRUE(Grid().GetNeighbourTilesInDirection(*house, Direction::East).empty());
+    EXPECT_TRUE(Grid().AnyNeighbourTile(*house, [](const GridTile& tile) { return tile.Object().name == "hut"; }));
+    EXPECT_FALSE(Grid().AnyNeighbourTile(*house, [](const GridTile& tile) { return tile.Object().name == "house"; }));
 }
 
 TEST_F(GridTest, TheOverlayUploadsAFramesColoursOnce) {

@@ -39,7 +39,7 @@ TEST_F(BuilderTest, APreviewStaysOnTheGridAndIsRedWhereItCannotStand) {
     EXPECT_TRUE(SavedLayout().empty());
 }
 
-TEST_F(BuilderTest, CallsWithoutAPreviewOrATileDoNoHarm) {
+TEST_F(BuilderTest, CallsWithoutAPreviewDoNoHarmAndAMoveWithoutATileRemovesTheObject) {
     Build().UpdateBuild(true);
     Build().UpdateBuild(GridIndex(3, 3));
     EXPECT_FALSE(Build().CanBuild());
@@ -48,7 +48,8 @@ TEST_F(BuilderTest, CallsWithoutAPreviewOrATileDoNoHarm) {
     Build().BeginMove(*stranger);
     RunFrames();
     EXPECT_EQ(TakeLogged("Can't move stranger because it has no GridTile component."), 1);
-    EXPECT_TRUE(stranger);
+    EXPECT_FALSE(stranger);
+    EXPECT_FALSE(Build().isBuilding());
 }
 
 TEST_F(BuilderTest, AMovedBuildingTakesItsStateAlongAndChecksForARoadAgain) {
