@@ -9,6 +9,8 @@ namespace KestrelEngine {
 namespace {
 
 constexpr double ActiveCheckSeconds = 5;
+/// Far beyond the last level of any achievement.
+constexpr int HighestStoredLevel = 1000;
 
 } // namespace
 
@@ -114,6 +116,17 @@ Routine AchievementManager::WatchActive() {
 void AchievementManager::Sort() {
     std::stable_sort(sortedAchievements.begin(), sortedAchievements.end(),
                      [](const auto& a, const auto& b) { return a->CompareTo(b) < 0; });
+}
+
+void AchievementManager::CheckStored(StoredCheck& check, const StoredDictionary& states) {
+    for (const auto& [key, entry] : states) {
+        const std::optional<StoredDictionary> state = check.Expect<StoredDictionary>(states, key);
+        if (!state)
+            continue;
+        check.Expect<int>(*state, AchievementDefinition::LevelKey, StoredCheck::Between(0, HighestStoredLevel));
+        check.Expect<int>(*state, AchievementDefinition::ValueKey);
+        check.Expect<bool>(*state, AchievementDefinition::ShownKey);
+    }
 }
 
 } // namespace KestrelEngine

@@ -54,10 +54,15 @@ std::string FolderOf(StorageLifecycle lifecycle) {
 
 /// With one of these damaged the island could never open, and starting it afresh would ruin the city: a backup is
 /// better.
-std::vector<std::string> VitalDictionariesOf(StorageLifecycle lifecycle) {
-    if (lifecycle != StorageLifecycle::Game)
-        return {};
-    return {"GameState", "Timing", "Achievements"};
+constexpr std::array VitalDictionaries = {"GameState", "Timing", "Achievements"};
+
+StoredCheck CheckOf(StorageLifecycle lifecycle, const StoredDictionary& root) {
+    StoredCheck check = StoredCheck::Run(lifecycle, root);
+    if (lifecycle == StorageLifecycle::Game)
+        for (const char* key : VitalDictionaries)
+            if (const StoredValue* entry = root.Find(key); entry && !entry->Is<StoredDictionary>())
+                check.Refuse(root, key, "it holds " + entry->TypeName() + " instead of a dictionary");
+    return check;
 }
 
 bool ExceptionMeansFullDisk(const std::exception& failure) {
@@ -214,7 +219,8 @@ void Storage::Load() {
     if (!folder)
         return;
     // Into the root that is there, in case it was handed out meanwhile.
-    for (const auto& [key, value] : folder->Load(VitalDictionariesOf(lifecycle)))
+    const auto check = [this](const StoredDictionary& candidate) { return CheckOf(lifecycle, candidate); };
+    for (const auto& [key, value] : folder->Load(check))
         root.Set(key, value);
 }
 

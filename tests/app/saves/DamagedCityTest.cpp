@@ -1,0 +1,194 @@
+#include "city/state/MTRGameState.h"
+#include "core/economy/Formatter.h"
+#include "core/storage/ValueReader.h"
+#include "core/storage/ValueWriter.h"
+#include "engine/base/Directories.h"
+#include "engine/base/Files.h"
+#include "support/drive/GameTest.h"
+#include "support/drive/Town.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Testing {
+namespace {
+
+using namespace MTR;
+namespace fs = std::filesystem;
+
+constexpr double Day = 86'400;
+constexpr int Versions = 4;
+
+using Files = std::map<std::string, Bytes>;
+
+/// One value put in place of what a saved city holds, along a path of keys from the root. A key that the city lacks
+/// stands for the last one that begins with it, and an empty last key replaces that whole entry.
+struct Damage {
+    std::vector<std::string> path;
+    StoredValue value;
+};
+
+std::string Describe(const Damage& damage) {
+    std::string text;
+    for (const std::string& key : damage.path)
+        text += key + "/";
+    return text + damage.value.TypeName() + " " + damage.value.ToString();
+}
+
+/// A city played on several days, with a few buildings and land blocks, and money that differs from a new city's.
+class DamagedCityTest : public GameTest {
+protected:
+    static fs::path CityFolder() { return fs::path(Directories::Current().data) / "Storage/Player/Game"; }
+
+    static Files CityFiles() {
+        Files files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(CityFolder()))
+            files[entry.path().filename()] = *KestrelEngine::Files::ReadBytes(entry.path());
+        return files;
+    }
+
+    static void PutBack(const Files& files) {
+        fs::remove_all(CityFolder());
+        fs::create_directories(CityFolder());
+        for (const auto& [name, bytes] : files)
+            KestrelEngine::Files::WriteSafely(CityFolder() / name, bytes);
+    }
+
+    static Currencies Balance() { return MTRGameState::Instance()->Balance(); }
+
+    void PlaySeveralDays() {
+        StartOnIsland();
+        Town town(*game);
+        town.Place("cottage", {36, 66});
+        town.Place("bakery", {40, 66});
+        town.DismissPopups();
+        for (int day = 1; day <= Versions; ++day) {
+            MTRGameState::Instance()->GiveCurrencies({{CurrencyNames::Cash, 1000 * day}, {CurrencyNames::Gold, day}});
+            Restart(Day);
+            StartOnIsland();
+        }
+        Restart();
+    }
+
+    static Currencies NewestBalance(const Files& files) {
+        const StoredValue root = ValueReader::Decode(files.at("Data" + std::to_string(files.size())));
+        return root.As<StoredDictionary>().Get("GameState").As<StoredDictionary>().Get("Balance").As<Currencies>();
+    }
+
+    /// The newest file with the damage in it, as the next version.
+    static void WriteDamaged(const Files& whole, const Damage& damage) {
+        const std::string newest = "Data" + std::to_string(whole.size());
+        const StoredDictionary root = ValueReader::Decode(whole.at(newest)).As<StoredDictionary>();
+        StoredDictionary parent = root;
+        for (std::size_t index = 0; index + 1 < damage.path.size(); ++index) {
+            const std::string& key = damage.path[index];
+            std::string found = key;
+            if (!parent.Contains(key))
+                for (const std::string& candidate : parent.Keys())
+                    if (candidate.starts_with(key) &&
+                        (index + 2 < damage.path.size() || parent.Get(candidate).Is<StoredDictionary>()))
+                        found = candidate;
+            if (index + 2 == damage.path.size() && damage.path.back().empty()) {
+                parent.Set(found, damage.value);
+                return KestrelEngine::Files::WriteSafely(CityFolder() / ("Data" + std::to_string(whole.size() + 1)),
+                                                         ValueWriter::Encode(root));
+            }
+            // An entry that this city has not written yet, as the web service's before its first answer.
+            parent = parent.GetOrAddDictionary(found);
+        }
+        parent.Set(damage.path.back(), damage.value);
+        KestrelEngine::Files::WriteSafely(CityFolder() / ("Data" + std::to_string(whole.size() + 1)),
+                                          ValueWriter::Encode(root));
+    }
+
+    void ExpectTheWholeCity(const Currencies& balance, const std::string& what) {
+        StartOnIsland();
+        EXPECT_TRUE(game->CanTap("ShopButton")) << what;
+        EXPECT_EQ(Balance(), balance) << what;
+        EXPECT_TRUE(game->Shows(Formatter::Instance().GameCurrency(balance.GetValue(CurrencyNames::Cash), 0))) << what;
+    }
+};
+
+const std::vector<Damage>& DamagedValues() {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    static const std::vector<Damage> damages = {
+        {{"GameState", "Balance"}, "12000"},
+        {{"GameState", "Balance"}, nullptr},
+        {{"GameState", "Balance"}, StoredList()},
+        {{"GameState", "Balance"}, StoredDictionary{{"Cash", 5}}},
+        {{"GameState", "Balance"}, nan},
+        {{"GameState", "CurrenciesSpent"}, 7},
+        {{"GameState", "Level"}, 0},
+        {{"GameState", "Level"}, -3},
+        {{"GameState", "Level"}, std::numeric_limits<int>::max()},
+        {{"GameState", "Level"}, 4.0},
+        {{"GameState", "TotalMinutesPlayed"}, "many"},
+        {{"GameState", "RequiredXPValues"}, StoredDictionary()},
+        {{"GameState", "Population"}, nan},
+        {{"Expansion[", ""}, 1},
+        {{"Expansion[", ""}, "open"},
+        {{"Expansion[", "Unlocked"}, 1},
+        {{"SaleManager"}, 5},
+        {{"SaleManager"}, StoredList()},
+        {{"Timing", "StartTicks"}, std::numeric_limits<std::int64_t>::max()},
+        {{"Timing", "BaseTime"}, nan},
+        {{"Achievements", "", ""}, true},
+        {{"Grid", ""}, 17},
+        {{"Tile(", "state"}, 99},
+        {{"Tile(", "state"}, "Normal"},
+        {{"Tile(", "level"}, -1},
+        {{"Tile(", "hasRoad"}, 1},
+        {{"Tile(", ""}, StoredArray()},
+        {{"WebService", "userId"}, "me"},
+        {{"WebService", "saleExpiry"}, std::numeric_limits<std::int64_t>::max()},
+        {{"Tutorial", "tutorialState"}, 1'000'000},
+    };
+    return damages;
+}
+
+TEST_F(DamagedCityTest, EachDamagedValueFallsBackToTheNewestWholeCityAndChangesNoOlderFile) {
+    PlaySeveralDays();
+    const Files whole = CityFiles();
+    ASSERT_EQ(whole.size(), std::size_t(Versions + 1));
+    const Currencies balance = NewestBalance(whole);
+    ASSERT_NE(balance, Currencies::Zero());
+
+    for (const Damage& damage : DamagedValues()) {
+        WriteDamaged(whole, damage);
+        ExpectTheWholeCity(balance, Describe(damage));
+        EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1) << Describe(damage);
+        Restart();
+        for (const auto& [name, bytes] : whole)
+            EXPECT_EQ(CityFiles().at(name), bytes) << name << " after " << Describe(damage);
+        PutBack(whole);
+    }
+}
+
+TEST_F(DamagedCityTest, StartsOnLaterDaysKeepTheWholeCity) {
+    PlaySeveralDays();
+    const Files whole = CityFiles();
+    const Currencies balance = NewestBalance(whole);
+    WriteDamaged(whole, {{"GameState", "Balance"}, "a fortune"});
+    for (int day = 0; day < 20; ++day) {
+        ExpectTheWholeCity(balance, "day " + std::to_string(day));
+        Restart(Day);
+    }
+    TakeLogged("Unable to load dictionary to");
+}
+
+TEST_F(DamagedCityTest, WithNoWholeVersionWhatCanBeReadIsLoaded) {
+    PlaySeveralDays();
+    const Files whole = CityFiles();
+    const Currencies balance = NewestBalance(whole);
+    for (const auto& [name, bytes] : whole) {
+        StoredDictionary root = ValueReader::Decode(bytes).As<StoredDictionary>();
+        root.Set("SaleManager", 5);
+        KestrelEngine::Files::WriteSafely(CityFolder() / name, ValueWriter::Encode(root));
+    }
+    ExpectTheWholeCity(balance, "no whole version");
+    EXPECT_EQ(TakeLogged("Unable to load dictionary to"), int(whole.size()));
+    EXPECT_EQ(TakeLogged("is whole. Loading what can be read"), 1);
+}
+
+} // namespace
+} // namespace Testing
