@@ -324,7 +324,7 @@ void MTRCommercialBuilding::OnUpgradeCompleted(double endTime) {
 
 void MTRCommercialBuilding::CheckStored(StoredCheck& check, const StoredDictionary& values) {
     for (const char* key : {MaxEmployeesKey, EmployeesKey})
-        check.Expect<int>(values, key, StoredCheck::AtLeast(0));
+        check.Expect<int>(values, key);
     check.Expect<Currencies>(values, ProfitKey);
     check.Expect<double>(values, ProfitTimestampKey, StoredCheck::Finite<double>());
 }

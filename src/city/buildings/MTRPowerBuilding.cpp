@@ -81,7 +81,7 @@ void MTRPowerBuilding::OnUpgradeCompleted(double endTime) {
 }
 
 void MTRPowerBuilding::CheckStored(StoredCheck& check, const StoredDictionary& values) {
-    check.Expect<int>(values, PowerProductionKey, StoredCheck::AtLeast(0));
+    check.Expect<int>(values, PowerProductionKey);
 }
 
 } // namespace MTR

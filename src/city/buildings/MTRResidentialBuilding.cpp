@@ -131,7 +131,7 @@ void MTRResidentialBuilding::OnUpgradeCompleted(double endTime) {
 
 void MTRResidentialBuilding::CheckStored(StoredCheck& check, const StoredDictionary& values) {
     for (const char* key : {PeopleKey, MaxPeopleKey})
-        check.Expect<int>(values, key, StoredCheck::AtLeast(0));
+        check.Expect<int>(values, key);
 }
 
 } // namespace MTR

@@ -214,7 +214,7 @@ void MTRExpansions::CountNumberOfUnlockedElementsBruteForce(int& unlockedElement
 }
 
 void MTRExpansions::CheckStored(StoredCheck& check, const StoredDictionary& root) {
-    check.Expect<int>(root, GoldCostCounterKey, StoredCheck::AtLeast(0));
+    check.Expect<int>(root, GoldCostCounterKey);
     for (const auto& [key, entry] : root)
         if (key.starts_with(ExpansionBlock::StorageKeyPrefix))
             if (const std::optional<StoredDictionary> block = check.Expect<StoredDictionary>(root, key))

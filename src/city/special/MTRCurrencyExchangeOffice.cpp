@@ -266,7 +266,7 @@ void MTRCurrencyExchangeOffice::OnUpgradeStarted() {
 
 void MTRCurrencyExchangeOffice::CheckStored(StoredCheck& check, const StoredDictionary& values) {
     check.Expect<double>(values, FinishTimeKey, StoredCheck::Finite<double>());
-    check.Expect<std::int64_t>(values, ExchangeProfitKey, StoredCheck::AtLeast<std::int64_t>(0));
+    check.Expect<std::int64_t>(values, ExchangeProfitKey);
 }
 
 } // namespace MTR

@@ -204,7 +204,7 @@ void MTRGameState::CheckStored(StoredCheck& check, const StoredDictionary& root)
         check.Expect<int>(*city, key);
     if (const auto thresholds = check.Expect<StoredArray>(*city, RequiredXPValuesKey))
         for (const StoredValue& threshold : *thresholds)
-            if (threshold.Or<std::int64_t>(-1) < 0)
+            if (!threshold.Is<std::int64_t>())
                 check.Refuse(*city, RequiredXPValuesKey,
                              "it holds " + threshold.TypeName() + " " + threshold.ToString());
 }

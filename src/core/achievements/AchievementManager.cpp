@@ -9,8 +9,6 @@ namespace KestrelEngine {
 namespace {
 
 constexpr double ActiveCheckSeconds = 5;
-/// Far beyond the last level of any achievement.
-constexpr int HighestStoredLevel = 1000;
 
 } // namespace
 
@@ -123,7 +121,7 @@ void AchievementManager::CheckStored(StoredCheck& check, const StoredDictionary&
         const std::optional<StoredDictionary> state = check.Expect<StoredDictionary>(states, key);
         if (!state)
             continue;
-        check.Expect<int>(*state, AchievementDefinition::LevelKey, StoredCheck::Between(0, HighestStoredLevel));
+        check.Expect<int>(*state, AchievementDefinition::LevelKey);
         check.Expect<int>(*state, AchievementDefinition::ValueKey);
         check.Expect<bool>(*state, AchievementDefinition::ShownKey);
     }

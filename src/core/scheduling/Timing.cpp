@@ -125,7 +125,7 @@ void Timing::StoreBase() {
 
 void Timing::CheckStored(StoredCheck& check, const StoredDictionary& state) {
     check.Expect<std::int64_t>(state, StartTicksKey, StoredCheck::Between<std::int64_t>(0, DateTime::MaxTicks));
-    check.Expect<std::int64_t>(state, BaseTimeKey, StoredCheck::AtLeast<std::int64_t>(0));
+    check.Expect<std::int64_t>(state, BaseTimeKey);
     check.Expect<std::int64_t>(state, OffsetKey,
                                StoredCheck::Between<std::int64_t>(-DateTime::MaxTicks, DateTime::MaxTicks));
     check.Expect<double>(state, TimingScaleRestore::StoredScaleKey,

@@ -21,6 +21,7 @@ struct Trees {
     std::array<std::unique_ptr<Storage>, LifecycleCount> cache;
     std::string currentPlayer = "Player";
     bool shouldShowDiskFullWarning = false;
+    Storage::Saving saving = Storage::Saving::Everything;
     Event<> newGameEvent;
 };
 
@@ -106,12 +107,21 @@ void Storage::SaveLifecycle(StorageLifecycle lifecycle, bool) {
     Save({TryGet(lifecycle)});
 }
 
+void Storage::SetSaving(Saving saving) {
+    Process::State<Trees>().saving = saving;
+}
+
 void Storage::Save(const std::vector<Ref<Storage>>& storages) {
+    const Saving saving = Process::State<Trees>().saving;
+    const auto written = [saving](const Ref<Storage>& storage) {
+        return storage && storage->folder && saving != Saving::Nothing &&
+               (saving == Saving::Everything || storage->lifecycle != StorageLifecycle::Game);
+    };
     for (const Ref<Storage>& storage : storages)
-        if (storage && storage->folder)
+        if (written(storage))
             storage->OnSync();
     for (const Ref<Storage>& storage : storages)
-        if (storage && storage->folder)
+        if (written(storage))
             storage->Write();
 }
 
@@ -121,7 +131,8 @@ void Storage::NewGame() {
     if (!deleted) {
         // What is left must not come back: start without reading it, and put a newer file on top of it at once.
         Cached(StorageLifecycle::Game) = std::make_unique<Storage>(StorageLifecycle::Game);
-        SaveLifecycle(StorageLifecycle::Game);
+        // Whatever saves are held for: the city they would keep is gone.
+        Get(StorageLifecycle::Game).Write();
     }
     NewGameEvent()();
 }

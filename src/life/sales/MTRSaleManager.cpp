@@ -127,9 +127,9 @@ void MTRSaleManager::CheckStored(StoredCheck& check, const StoredDictionary& sta
     check.Expect<std::string>(state, WebserviceSaletypeKey);
     for (const char* key : {WebserviceSaleExpirationKey, PrivateSaleExpirationKey, PrivateSaleTimestampKey})
         check.Expect<std::int64_t>(state, key, StoredCheck::Between<std::int64_t>(0, DateTime::MaxTicks));
-    check.Expect<std::int64_t>(state, PrivateSalePlayTimeKey, StoredCheck::AtLeast<std::int64_t>(0));
+    check.Expect<std::int64_t>(state, PrivateSalePlayTimeKey);
     for (const char* key : {PrivateSaleLevelKey, PrivateSaleLongAmountKey})
-        check.Expect<int>(state, key, StoredCheck::AtLeast(0));
+        check.Expect<int>(state, key);
 }
 
 } // namespace MTR

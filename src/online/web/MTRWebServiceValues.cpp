@@ -280,7 +280,7 @@ void MTRWebService::CheckStored(StoredCheck& check, const StoredDictionary& valu
          {PlayerKeys::ImportedUid, "sale", "specials", "pricepointPrefix", "currency", "newBuildings", "lastResponse"})
         check.Expect<std::string>(values, key);
     for (const char* key : {"sessionsPlayed", "daysPlayed"})
-        check.Expect<int>(values, key, StoredCheck::AtLeast(0));
+        check.Expect<int>(values, key);
     for (const char* key : {"undelivered", "friendRewards"})
         check.Expect<Currencies>(values, key);
     check.Expect<std::int64_t>(values, "saleExpiry", StoredCheck::Between<std::int64_t>(0, DateTime::MaxTicks));

@@ -61,7 +61,7 @@ void VideoRewards2Manager::CheckStored(StoredCheck& check, const StoredDictionar
         return;
     for (const char* key : {TimespanStartKey, LastWatchedKey})
         check.Expect<std::int64_t>(*values, key, StoredCheck::Between<std::int64_t>(0, DateTime::MaxTicks));
-    check.Expect<int>(*values, WatchedCountKey, StoredCheck::AtLeast(0));
+    check.Expect<int>(*values, WatchedCountKey);
 }
 
 } // namespace KestrelEngine::Ads

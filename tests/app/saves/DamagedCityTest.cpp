@@ -1,9 +1,14 @@
+#include "app/Game.h"
+#include "app/island/IslandScene.h"
 #include "city/state/MTRGameState.h"
 #include "core/economy/Formatter.h"
 #include "core/storage/ValueReader.h"
 #include "core/storage/ValueWriter.h"
 #include "engine/base/Directories.h"
 #include "engine/base/Files.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Localization.h"
+#include "life/flow/SceneNames.h"
 #include "support/drive/GameTest.h"
 #include "support/drive/Town.h"
 
@@ -35,9 +40,31 @@ std::string Describe(const Damage& damage) {
     return text + damage.value.TypeName() + " " + damage.value.ToString();
 }
 
+/// Stands for any fault of the island's start that no check of the saved values foresaw.
+bool breakIsland = false;
+
+class BrokenPart : public Component {
+public:
+    void OnFirstFrame() override { throw std::runtime_error("A part of the island broke."); }
+};
+
+void StartGameWithAnIslandThatMayBreak() {
+    StartGame();
+    SceneRecipe recipe = IslandScene::Recipe();
+    recipe.build = [build = recipe.build] {
+        build();
+        if (breakIsland)
+            SceneObject::Create("BrokenPart").AddComponent<BrokenPart>();
+    };
+    Scenes::Register(SceneNames::Island, recipe);
+}
+
 /// A city played on several days, with a few buildings and land blocks, and money that differs from a new city's.
 class DamagedCityTest : public GameTest {
 protected:
+    DamagedCityTest() : GameTest(StartGameWithAnIslandThatMayBreak) {}
+    ~DamagedCityTest() override { breakIsland = false; }
+
     static fs::path CityFolder() { return fs::path(Directories::Current().data) / "Storage/Player/Game"; }
 
     static Files CityFiles() {
@@ -188,6 +215,24 @@ TEST_F(DamagedCityTest, WithNoWholeVersionWhatCanBeReadIsLoaded) {
     ExpectTheWholeCity(balance, "no whole version");
     EXPECT_EQ(TakeLogged("Unable to load dictionary to"), int(whole.size()));
     EXPECT_EQ(TakeLogged("is whole. Loading what can be read"), 1);
+}
+
+TEST_F(DamagedCityTest, AnIslandThatFailsToLoadSaysSoAndSavesNothing) {
+    PlaySeveralDays();
+    const Files whole = CityFiles();
+    breakIsland = true;
+    StartOnIsland();
+    EXPECT_EQ(TakeLogged("A part of the island broke."), 1);
+    EXPECT_TRUE(game->Shows(Localization::Get("island_failed_to_load")));
+    EXPECT_TRUE(game->Tappable().empty());
+    game->SetPaused(true);
+    game->SetPaused(false);
+    Restart(Day);
+    EXPECT_EQ(CityFiles(), whole);
+
+    breakIsland = false;
+    ExpectTheWholeCity(NewestBalance(whole), "after a start that failed");
+    EXPECT_FALSE(game->Shows(Localization::Get("island_failed_to_load")));
 }
 
 } // namespace
