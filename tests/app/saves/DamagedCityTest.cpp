@@ -65,20 +65,31 @@ protected:
     DamagedCityTest() : GameTest(StartGameWithAnIslandThatMayBreak) {}
     ~DamagedCityTest() override { breakIsland = false; }
 
-    static fs::path CityFolder() { return fs::path(Directories::Current().data) / "Storage/Player/Game"; }
+    static fs::path CityFolder() { return InstallFolder() / "Player/Game"; }
+    static fs::path InstallFolder() { return fs::path(Directories::Current().data) / "Storage"; }
 
-    static Files CityFiles() {
+    /// The save files of one tree, by name.
+    static Files SaveFiles(const fs::path& folder = CityFolder()) {
         Files files;
-        for (const fs::directory_entry& entry : fs::directory_iterator(CityFolder()))
-            files[entry.path().filename()] = *KestrelEngine::Files::ReadBytes(entry.path());
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            if (entry.is_regular_file())
+                files[entry.path().filename()] = *KestrelEngine::Files::ReadBytes(entry.path());
         return files;
     }
 
-    static void PutBack(const Files& files) {
-        fs::remove_all(CityFolder());
-        fs::create_directories(CityFolder());
+    static void PutBack(const Files& files, const fs::path& folder = CityFolder()) {
+        for (const auto& [name, bytes] : SaveFiles(folder))
+            fs::remove(folder / name);
         for (const auto& [name, bytes] : files)
-            KestrelEngine::Files::WriteSafely(CityFolder() / name, bytes);
+            KestrelEngine::Files::WriteSafely(folder / name, bytes);
+    }
+
+    static StoredDictionary Newest(const Files& files) {
+        return ValueReader::Decode(files.at("Data" + std::to_string(files.size()))).As<StoredDictionary>();
+    }
+
+    static Currencies NewestBalance(const Files& files) {
+        return Newest(files).Get("GameState").As<StoredDictionary>().Get("Balance").As<Currencies>();
     }
 
     static Currencies Balance() { return MTRGameState::Instance()->Balance(); }
@@ -97,34 +108,28 @@ protected:
         Restart();
     }
 
-    static Currencies NewestBalance(const Files& files) {
-        const StoredValue root = ValueReader::Decode(files.at("Data" + std::to_string(files.size())));
-        return root.As<StoredDictionary>().Get("GameState").As<StoredDictionary>().Get("Balance").As<Currencies>();
+    /// The key itself, or else the last one that begins with it and holds a dictionary.
+    static std::string Resolve(const StoredDictionary& parent, const std::string& key) {
+        std::string found = key;
+        if (!parent.Contains(key))
+            for (const std::string& candidate : parent.Keys())
+                if (candidate.starts_with(key) && parent.Get(candidate).Is<StoredDictionary>())
+                    found = candidate;
+        return found;
     }
 
     /// The newest file with the damage in it, as the next version.
-    static void WriteDamaged(const Files& whole, const Damage& damage) {
-        const std::string newest = "Data" + std::to_string(whole.size());
-        const StoredDictionary root = ValueReader::Decode(whole.at(newest)).As<StoredDictionary>();
+    static void WriteDamaged(const Files& whole, const Damage& damage, const fs::path& folder = CityFolder()) {
+        const StoredDictionary root = Newest(whole);
+        const std::vector<std::string>& path = damage.path;
+        const bool wholeEntry = path.back().empty();
+        const std::size_t last = path.size() - (wholeEntry ? 2 : 1);
         StoredDictionary parent = root;
-        for (std::size_t index = 0; index + 1 < damage.path.size(); ++index) {
-            const std::string& key = damage.path[index];
-            std::string found = key;
-            if (!parent.Contains(key))
-                for (const std::string& candidate : parent.Keys())
-                    if (candidate.starts_with(key) &&
-                        (index + 2 < damage.path.size() || parent.Get(candidate).Is<StoredDictionary>()))
-                        found = candidate;
-            if (index + 2 == damage.path.size() && damage.path.back().empty()) {
-                parent.Set(found, damage.value);
-                return KestrelEngine::Files::WriteSafely(CityFolder() / ("Data" + std::to_string(whole.size() + 1)),
-                                                         ValueWriter::Encode(root));
-            }
-            // An entry that this city has not written yet, as the web service's before its first answer.
-            parent = parent.GetOrAddDictionary(found);
-        }
-        parent.Set(damage.path.back(), damage.value);
-        KestrelEngine::Files::WriteSafely(CityFolder() / ("Data" + std::to_string(whole.size() + 1)),
+        // An entry that this city has not written yet, as the web service's before its first answer, is added.
+        for (std::size_t index = 0; index < last; ++index)
+            parent = parent.GetOrAddDictionary(Resolve(parent, path[index]));
+        parent.Set(wholeEntry ? Resolve(parent, path[last]) : path[last], damage.value);
+        KestrelEngine::Files::WriteSafely(folder / ("Data" + std::to_string(whole.size() + 1)),
                                           ValueWriter::Encode(root));
     }
 
@@ -175,7 +180,7 @@ const std::vector<Damage>& DamagedValues() {
 
 TEST_F(DamagedCityTest, EachDamagedValueFallsBackToTheNewestWholeCityAndChangesNoOlderFile) {
     PlaySeveralDays();
-    const Files whole = CityFiles();
+    const Files whole = SaveFiles();
     ASSERT_EQ(whole.size(), std::size_t(Versions + 1));
     const Currencies balance = NewestBalance(whole);
     ASSERT_NE(balance, Currencies::Zero());
@@ -186,14 +191,14 @@ TEST_F(DamagedCityTest, EachDamagedValueFallsBackToTheNewestWholeCityAndChangesN
         EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1) << Describe(damage);
         Restart();
         for (const auto& [name, bytes] : whole)
-            EXPECT_EQ(CityFiles().at(name), bytes) << name << " after " << Describe(damage);
+            EXPECT_EQ(SaveFiles().at(name), bytes) << name << " after " << Describe(damage);
         PutBack(whole);
     }
 }
 
 TEST_F(DamagedCityTest, StartsOnLaterDaysKeepTheWholeCity) {
     PlaySeveralDays();
-    const Files whole = CityFiles();
+    const Files whole = SaveFiles();
     const Currencies balance = NewestBalance(whole);
     WriteDamaged(whole, {{"GameState", "Balance"}, "a fortune"});
     for (int day = 0; day < 20; ++day) {
@@ -205,7 +210,7 @@ TEST_F(DamagedCityTest, StartsOnLaterDaysKeepTheWholeCity) {
 
 TEST_F(DamagedCityTest, WithNoWholeVersionWhatCanBeReadIsLoaded) {
     PlaySeveralDays();
-    const Files whole = CityFiles();
+    const Files whole = SaveFiles();
     const Currencies balance = NewestBalance(whole);
     for (const auto& [name, bytes] : whole) {
         StoredDictionary root = ValueReader::Decode(bytes).As<StoredDictionary>();
@@ -217,9 +222,31 @@ TEST_F(DamagedCityTest, WithNoWholeVersionWhatCanBeReadIsLoaded) {
     EXPECT_EQ(TakeLogged("is whole. Loading what can be read"), 1);
 }
 
+TEST_F(DamagedCityTest, TheInstallTreeFallsBackToItsNewestWholeVersion) {
+    PlaySeveralDays();
+    const Files whole = SaveFiles(InstallFolder());
+    ASSERT_GT(whole.size(), std::size_t(1));
+    const std::vector<Damage> damages = {
+        {{"VideoRewards2", ""}, "capped"},
+        {{"VideoRewards2", "dictionary", "LastVideoWatchedTime"}, std::numeric_limits<std::int64_t>::max()},
+        {{"VideoRewards2", "dictionary", "VideosWatchedThisTimespan"}, 2.5},
+        {{"CrashWatchingInterstitialManager", "dictionary", "LastInfoPopupTime"}, "yesterday"},
+    };
+    for (const Damage& damage : damages) {
+        WriteDamaged(whole, damage, InstallFolder());
+        StartOnIsland();
+        EXPECT_TRUE(game->CanTap("ShopButton")) << Describe(damage);
+        EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1) << Describe(damage);
+        Restart();
+        for (const auto& [name, bytes] : whole)
+            EXPECT_EQ(SaveFiles(InstallFolder()).at(name), bytes) << name << " after " << Describe(damage);
+        PutBack(whole, InstallFolder());
+    }
+}
+
 TEST_F(DamagedCityTest, AnIslandThatFailsToLoadSaysSoAndSavesNothing) {
     PlaySeveralDays();
-    const Files whole = CityFiles();
+    const Files whole = SaveFiles();
     breakIsland = true;
     StartOnIsland();
     EXPECT_EQ(TakeLogged("A part of the island broke."), 1);
@@ -228,7 +255,7 @@ TEST_F(DamagedCityTest, AnIslandThatFailsToLoadSaysSoAndSavesNothing) {
     game->SetPaused(true);
     game->SetPaused(false);
     Restart(Day);
-    EXPECT_EQ(CityFiles(), whole);
+    EXPECT_EQ(SaveFiles(), whole);
 
     breakIsland = false;
     ExpectTheWholeCity(NewestBalance(whole), "after a start that failed");
