@@ -5,6 +5,10 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace KestrelEngine {
 
