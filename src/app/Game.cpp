@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/StoredReaders.h"
 #include "app/catalogue/Catalogue.h"
 #include "app/island/IslandScene.h"
 #include "app/island/OnlineServices.h"
@@ -16,6 +17,7 @@ void StartGame() {
     Catalogue::Get();
     WayTemplates::Get();
 
+    RegisterStoredReaders();
     ServiceSetup::BindPlatform();
     RegisterOnlineRecords();
 

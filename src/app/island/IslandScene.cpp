@@ -18,6 +18,7 @@
 #include "engine/base/Resources.h"
 #include "engine/render/Atlases.h"
 #include "engine/render/Camera.h"
+#include "life/flow/IslandStartWatch.h"
 #include "life/flow/MTRSessionRestarter.h"
 #include "services/analytics/CityEvents.h"
 #include "services/analytics/Trackers.h"
@@ -97,6 +98,8 @@ void AddInput(IsometricIsland& island) {
 /// Components are created, and then get their first frames, in the order in which they are added here.
 void Build() {
     const Json layout = Resources::RequireJson("island/island.json");
+    // First, to see every other part start.
+    auto& watch = SceneObject::Create("StartWatch").AddComponent<IslandStartWatch>();
 
     // What everything else looks up.
     AddClocks();
@@ -124,6 +127,7 @@ void Build() {
     // The camera starts over the bought land, and the screens read the city.
     AddInput(island);
     Gui::Build();
+    watch.failureNotice = Kit::Notice(*SceneObject::Find("/GUI"), "LoadFailedNotice", "island_failed_to_load");
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include "ui/layout/UserInterfaceScaler.h"
 
 namespace MTR::Kit {
+
+/// The depth of what covers the whole interface.
+constexpr int AboveEverything = 10000;
 namespace {
 
 struct HueStyle {
@@ -240,7 +243,6 @@ TextInput& TextField(SceneObject& parent, const std::string& name, const std::st
 }
 
 SceneObject& BusyOverlay(SceneObject& parent) {
-    constexpr int AboveEverything = 10000;
     PanelWidget& layer = Layer(parent, "BusyOverlay", AboveEverything);
     layer.blocksPresses = true;
     SceneObject& overlay = layer.Object();
@@ -250,6 +252,17 @@ SceneObject& BusyOverlay(SceneObject& parent) {
     Picture(overlay, "Icon", "time", {}, {84, 84});
     overlay.SetActive(false);
     return overlay;
+}
+
+SceneObject& Notice(SceneObject& parent, const std::string& name, const std::string& key) {
+    constexpr Vector2 TextSize{860, 300};
+    PanelWidget& layer = Layer(parent, name, AboveEverything + 1);
+    layer.blocksPresses = true;
+    SceneObject& notice = layer.Object();
+    Anchor::Fill(notice.CreateChild("Dim").AddComponent<ColorWidget>(Colors::Ink.WithAlpha(0.92f)).Object());
+    Caption(notice, key, Text::Outlined(30), {}, TextSize);
+    notice.SetActive(false);
+    return notice;
 }
 
 } // namespace MTR::Kit

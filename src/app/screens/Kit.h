@@ -124,5 +124,7 @@ TextInput& TextField(SceneObject& parent, const std::string& name, const std::st
 
 /// A layer, at first inactive, that fades in over everything and takes every press while the player has to wait.
 SceneObject& BusyOverlay(SceneObject& parent);
+/// A layer, at first inactive, that covers everything with a text for the player: that something cannot go on.
+SceneObject& Notice(SceneObject& parent, const std::string& name, const std::string& key);
 
 } // namespace MTR::Kit

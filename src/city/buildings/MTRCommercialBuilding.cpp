@@ -322,4 +322,11 @@ void MTRCommercialBuilding::OnUpgradeCompleted(double endTime) {
     StartProfitLoop();
 }
 
+void MTRCommercialBuilding::CheckStored(StoredCheck& check, const StoredDictionary& values) {
+    for (const char* key : {MaxEmployeesKey, EmployeesKey})
+        check.Expect<int>(values, key);
+    check.Expect<Currencies>(values, ProfitKey);
+    check.Expect<double>(values, ProfitTimestampKey, StoredCheck::Finite<double>());
+}
+
 } // namespace MTR

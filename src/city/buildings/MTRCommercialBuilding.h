@@ -1,12 +1,15 @@
 #pragma once
 
 #include "city/buildings/MTRBuilding.h"
+#include "core/storage/StoredCheck.h"
 
 namespace MTR {
 
 /// A shop. Residents fill its jobs, and at the end of each cycle its profit waits for the player's tap.
 class MTRCommercialBuilding : public MTRBuilding {
 public:
+    /// What `OnDeserialize` reads, checked as the save file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& values);
     static constexpr char ProfitIconKey[] = "Profit";
     static constexpr int ProfitIconPriority = 0;
     static constexpr char NoEmployeesIconKey[] = "NoEmployees";

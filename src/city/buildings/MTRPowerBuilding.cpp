@@ -80,4 +80,8 @@ void MTRPowerBuilding::OnUpgradeCompleted(double endTime) {
     MTRBuilding::OnUpgradeCompleted(endTime);
 }
 
+void MTRPowerBuilding::CheckStored(StoredCheck& check, const StoredDictionary& values) {
+    check.Expect<int>(values, PowerProductionKey);
+}
+
 } // namespace MTR

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "city/buildings/MTRBuilding.h"
+#include "core/storage/StoredCheck.h"
 
 namespace MTR {
 
 /// A power plant.
 class MTRPowerBuilding : public MTRBuilding {
 public:
+    /// What `OnDeserialize` reads, checked as the save file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& values);
     /// At level 0.
     int basePowerProduction = 0;
 

@@ -129,4 +129,9 @@ void MTRResidentialBuilding::OnUpgradeCompleted(double endTime) {
     MTRBuilding::OnUpgradeCompleted(endTime);
 }
 
+void MTRResidentialBuilding::CheckStored(StoredCheck& check, const StoredDictionary& values) {
+    for (const char* key : {PeopleKey, MaxPeopleKey})
+        check.Expect<int>(values, key);
+}
+
 } // namespace MTR

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "city/buildings/MTRBuilding.h"
+#include "core/storage/StoredCheck.h"
 
 namespace MTR {
 
 /// A house. Residents move in while the city has happiness to spare, and out when it lacks that, a road or power.
 class MTRResidentialBuilding : public MTRBuilding {
 public:
+    /// What `OnDeserialize` reads, checked as the save file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& values);
     /// At level 0.
     int maxPeopleBaseValue = 0;
 

@@ -49,7 +49,7 @@ Builder& BuilderOf(const MTRExpansions& land) {
 
 ExpansionBlock::ExpansionBlock(MTRExpansions& parent, int u, int v, GridIndex origin, GridSize size)
     : parent(parent), u(u), v(v), origin(origin), size(size),
-      state(Storage::Get(StorageLifecycle::Game).GetDictionary(Format("Expansion[{0},{1}]", u, v))) {
+      state(Storage::Get(StorageLifecycle::Game).GetDictionary(Format("{0}{1},{2}]", StorageKeyPrefix, u, v))) {
     unlocked = state.Get(UnlockedKey, false);
     state.Set(UnlockedKey, unlocked);
     state.Set(BoughtForKey, state.Get(BoughtForKey));
@@ -174,6 +174,11 @@ void ExpansionBlock::LeaveChest(bool boughtWithGold) {
 
 std::string ExpansionBlock::ToString() const {
     return Format("[ExpansionBlock: U={0}, V={1}, Origin={2}, Size={3}, Unlocked={4}]", u, v, origin, size, unlocked);
+}
+
+void ExpansionBlock::CheckStored(StoredCheck& check, const StoredDictionary& state) {
+    check.Expect<bool>(state, UnlockedKey);
+    check.Expect<Currencies>(state, BoughtForKey);
 }
 
 } // namespace MTR

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/economy/Currencies.h"
+#include "core/storage/StoredCheck.h"
 #include "core/storage/StoredValue.h"
 #include "engine/base/Ref.h"
 #include "world/grid/GridIndex.h"
@@ -21,6 +22,9 @@ class MTRExpansions;
 /// One rectangle of land. It is locked, then for sale once a neighbour is unlocked, and then unlocked for good.
 class ExpansionBlock : public Trackable {
 public:
+    /// What its constructor reads, checked as the save file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& state);
+    static constexpr char StorageKeyPrefix[] = "Expansion[";
     static constexpr char UnlockedKey[] = "Unlocked";
     static constexpr char BoughtForKey[] = "BoughtFor";
 

@@ -213,4 +213,19 @@ void MTRExpansions::CountNumberOfUnlockedElementsBruteForce(int& unlockedElement
     }
 }
 
+void MTRExpansions::CheckStored(StoredCheck& check, const StoredDictionary& root) {
+    check.Expect<int>(root, GoldCostCounterKey);
+    for (const auto& [key, entry] : root)
+        if (key.starts_with(ExpansionBlock::StorageKeyPrefix))
+            if (const std::optional<StoredDictionary> block = check.Expect<StoredDictionary>(root, key))
+                ExpansionBlock::CheckStored(check, *block);
+    const std::optional<StoredDictionary> city = root.Get(MTRGameState::StorageKey).TryAs<StoredDictionary>();
+    if (!city)
+        return;
+    check.Expect<std::string>(*city, TileTypesKey);
+    check.Expect<Decimal>(*city, ProfitPerHourKey);
+    for (const char* key : {UsedElementsKey, UnusedElementsKey})
+        check.Expect<int>(*city, key, StoredCheck::AtLeast(NotComputed));
+}
+
 } // namespace MTR

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "city/land/ExpansionBlock.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Template.h"
 
@@ -13,6 +14,8 @@ namespace MTR {
 /// Divides the grid into land blocks, and keeps the figures that their prices depend on.
 class MTRExpansions : public Component {
 public:
+    /// What `OnCreate` and its land blocks read of the city reads, checked as the save file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& root);
     static constexpr char GoldCostCounterKey[] = "ExpansionsGoldCostCounter";
 
     int blockSizeU = 10;

@@ -264,4 +264,9 @@ void MTRCurrencyExchangeOffice::OnUpgradeStarted() {
     SetGreyShader(false);
 }
 
+void MTRCurrencyExchangeOffice::CheckStored(StoredCheck& check, const StoredDictionary& values) {
+    check.Expect<double>(values, FinishTimeKey, StoredCheck::Finite<double>());
+    check.Expect<std::int64_t>(values, ExchangeProfitKey);
+}
+
 } // namespace MTR

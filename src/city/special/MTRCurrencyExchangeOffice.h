@@ -3,6 +3,7 @@
 #include "city/buildings/MTRBuilding.h"
 #include "city/special/ExchangeDeal.h"
 #include "city/special/SpecialChain.h"
+#include "core/storage/StoredCheck.h"
 #include "core/util/MagicalReference.h"
 
 namespace MTR {
@@ -13,6 +14,8 @@ class MTRTradingCenter;
 /// activated and upgraded only while the trading center is ahead of it.
 class MTRCurrencyExchangeOffice : public MTRBuilding {
 public:
+    /// What `OnDeserialize` reads, checked as the save file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& values);
     using ExchangeDeal = MTR::ExchangeDeal;
 
     static constexpr char ProfitIconKey[] = "Profit";

@@ -190,4 +190,23 @@ Routine MTRGameState::UpdateLeaderboardScores() {
     }
 }
 
+void MTRGameState::CheckStored(StoredCheck& check, const StoredDictionary& root) {
+    const std::optional<StoredDictionary> city = root.Get(StorageKey).TryAs<StoredDictionary>();
+    if (!city)
+        return;
+    check.ExpectNotNull<int>(*city, LevelKey, StoredCheck::Between(1, HighestLevel));
+    for (const char* key : {BalanceKey, CurrenciesEarnedKey, CurrenciesSpentKey})
+        check.ExpectNotNull<Currencies>(*city, key);
+    check.Expect<Decimal>(*city, UnprocessedChestGoldKey);
+    check.Expect<std::int64_t>(*city, TotalMinutesPlayedKey, StoredCheck::AtLeast<std::int64_t>(0));
+    for (const char* key : {HappinessKey, PopulationKey, HousingKey, EmployeesKey, JobsKey, PowerKey,
+                            PowerConsumptionKey, PowerNeededKey})
+        check.Expect<int>(*city, key);
+    if (const auto thresholds = check.Expect<StoredArray>(*city, RequiredXPValuesKey))
+        for (const StoredValue& threshold : *thresholds)
+            if (!threshold.Is<std::int64_t>())
+                check.Refuse(*city, RequiredXPValuesKey,
+                             "it holds " + threshold.TypeName() + " " + threshold.ToString());
+}
+
 } // namespace MTR

@@ -4,6 +4,7 @@
 #include "city/state/LevelDefinition.h"
 #include "city/state/PurchaseCallback.h"
 #include "core/state/GameState.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/audio/AudioClip.h"
 
 namespace MTR {
@@ -12,6 +13,8 @@ namespace MTR {
 /// they are recounted only at start. XP that enters the balance raises the level.
 class MTRGameState : public GameState<MTRGameState> {
 public:
+    /// What the city state reads, checked as the save file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& root);
     static constexpr char LevelKey[] = "Level";
     static constexpr char BalanceKey[] = "Balance";
     static constexpr char CurrenciesEarnedKey[] = "CurrenciesEarned";
@@ -28,6 +31,8 @@ public:
     static constexpr char UnprocessedPurchaseKey[] = "UnprocessedPurchase";
     static constexpr char UnprocessedChestGoldKey[] = "UnprocessedChestGold";
     static constexpr int GeneratedLevelXPIncrements = 50000;
+    /// Far beyond what any city reaches, and far below where the level's sums would overflow.
+    static constexpr int HighestLevel = 1'000'000;
 
     Currencies InitialBalance;
     /// Only its length is content: thresholds and rewards are worked out here.

@@ -116,4 +116,15 @@ void AchievementManager::Sort() {
                      [](const auto& a, const auto& b) { return a->CompareTo(b) < 0; });
 }
 
+void AchievementManager::CheckStored(StoredCheck& check, const StoredDictionary& states) {
+    for (const auto& [key, entry] : states) {
+        const std::optional<StoredDictionary> state = check.Expect<StoredDictionary>(states, key);
+        if (!state)
+            continue;
+        check.Expect<int>(*state, AchievementDefinition::LevelKey);
+        check.Expect<int>(*state, AchievementDefinition::ValueKey);
+        check.Expect<bool>(*state, AchievementDefinition::ShownKey);
+    }
+}
+
 } // namespace KestrelEngine

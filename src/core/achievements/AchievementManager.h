@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/achievements/AchievementDefinition.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 
@@ -9,6 +10,8 @@ namespace KestrelEngine {
 /// Owns the achievements, keeps their progress in the `Game` tree and their display order, and announces changes.
 class AchievementManager : public Component {
 public:
+    /// What `OnCreate` reads, checked as the save file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& states);
     using Definitions = std::vector<Ref<AchievementDefinition>>;
 
     std::string StorageKey = "Achievements";

@@ -1,5 +1,7 @@
 #include "core/scheduling/Timing.h"
 
+#include "core/scheduling/TimingScaleRestore.h"
+
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
@@ -119,6 +121,17 @@ void Timing::Rebase() {
 void Timing::StoreBase() {
     _state.Set(StartTicksKey, _startTicks);
     _state.Set(BaseTimeKey, _baseTime);
+}
+
+void Timing::CheckStored(StoredCheck& check, const StoredDictionary& state) {
+    check.Expect<std::int64_t>(state, StartTicksKey, StoredCheck::Between<std::int64_t>(0, DateTime::MaxTicks));
+    check.Expect<std::int64_t>(state, BaseTimeKey);
+    check.Expect<std::int64_t>(state, OffsetKey,
+                               StoredCheck::Between<std::int64_t>(-DateTime::MaxTicks, DateTime::MaxTicks));
+    check.Expect<double>(state, TimingScaleRestore::StoredScaleKey,
+                         [](double scale) { return std::isfinite(scale) && scale >= 0; });
+    check.Expect<std::int64_t>(state, TimingScaleRestore::ScaleUntilKey,
+                               StoredCheck::Between<std::int64_t>(0, DateTime::MaxTicks));
 }
 
 } // namespace Kestrel::Scheduling

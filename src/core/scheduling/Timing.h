@@ -2,6 +2,7 @@
 
 #include "core/Namespaces.h"
 #include "core/storage/Storage.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
@@ -12,6 +13,8 @@ namespace Kestrel::Scheduling {
 /// while the game is closed. Timed work stores and waits for absolute values of it.
 class Timing : public Component {
 public:
+    /// What `OnCreate` and the scale that outlasts a start reads, checked as the save file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& state);
     static constexpr const char* BaseTimeKey = "BaseTime";
     static constexpr const char* StartTicksKey = "StartTicks";
     static constexpr const char* OffsetKey = "Offset";

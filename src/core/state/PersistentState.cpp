@@ -70,4 +70,13 @@ void PersistentState::SyncToFields() {
         field.restore(persistentFields);
 }
 
+std::optional<StoredDictionary> PersistentState::CheckRecord(StoredCheck& check, const StoredDictionary& root,
+                                                             const std::string& storageKey) {
+    const std::optional<StoredDictionary> record = check.Expect<StoredDictionary>(root, storageKey);
+    if (!record)
+        return std::nullopt;
+    check.Expect<StoredDictionary>(*record, FieldsKey);
+    return check.Expect<StoredDictionary>(*record, DictionaryKey);
+}
+
 } // namespace KestrelEngine

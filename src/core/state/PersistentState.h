@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/storage/StorageLifecycle.h"
+#include "core/storage/StoredCheck.h"
 #include "core/storage/StoredValue.h"
 #include "engine/base/Event.h"
 
@@ -14,6 +15,10 @@ class PersistentState {
 public:
     static constexpr char DictionaryKey[] = "dictionary";
     static constexpr char FieldsKey[] = "fields";
+
+    /// The free values of the record under `storageKey`, when the record is whole enough to read them.
+    static std::optional<StoredDictionary> CheckRecord(StoredCheck& check, const StoredDictionary& root,
+                                                       const std::string& storageKey);
 
     /// Key, old value, new value.
     using ValueChangedHandler = Action<const std::string&, const StoredValue&, const StoredValue&>;

@@ -23,22 +23,14 @@ std::optional<std::int64_t> ParseVersion(const std::string& fileName) {
     return digits.empty() ? 0 : Strings::TryParseInt64(digits);
 }
 
-StoredDictionary Checked(const StoredDictionary& root, const std::vector<std::string>& dictionaryKeys) {
-    for (const std::string& key : dictionaryKeys)
-        if (const StoredValue* entry = root.Find(key); entry && !entry->Is<StoredDictionary>())
-            throw InvalidCastError("\"" + key + "\" holds " + entry->TypeName() + " instead of a dictionary.");
-    return root;
-}
-
-std::optional<StoredDictionary> LoadDictionary(const std::string& fileName,
-                                               const std::vector<std::string>& dictionaryKeys) {
+std::optional<StoredDictionary> LoadDictionary(const std::string& fileName) {
     try {
         const std::optional<Bytes> bytes = Files::ReadBytes(fileName);
         if (!bytes)
             throw std::runtime_error("The file cannot be read.");
         const StoredValue root = ValueReader::Decode(*bytes);
         if (!root.IsNull())
-            return Checked(root.As<StoredDictionary>(), dictionaryKeys);
+            return root.As<StoredDictionary>();
     } catch (const std::exception& failure) {
         Log::Error("Unable to load dictionary to " + fileName + ": " + DescribeFailure(failure));
     }
@@ -50,15 +42,31 @@ std::optional<StoredDictionary> LoadDictionary(const std::string& fileName,
 SaveFolder::SaveFolder(std::string relativePath)
     : relativePath(std::move(relativePath)), path(Directories::Current().data + "/" + this->relativePath) {}
 
-StoredDictionary SaveFolder::Load(const std::vector<std::string>& dictionaryKeys) const {
+StoredDictionary SaveFolder::Load(const Check& check) const {
     const std::vector<SaveFile> files = ListSaveFiles();
+    struct Readable {
+        std::string path;
+        StoredDictionary root;
+        StoredCheck found;
+    };
+    std::optional<Readable> newestReadable;
     for (auto file = files.rbegin(); file != files.rend(); ++file) {
         Log::Info("Loading file " + PathOf(*file));
-        if (const std::optional<StoredDictionary> root = LoadDictionary(PathOf(*file), dictionaryKeys))
-            return *root;
+        if (const std::optional<StoredDictionary> root = LoadDictionary(PathOf(*file))) {
+            const StoredCheck found = check(*root);
+            if (found.IsWhole())
+                return *root;
+            Log::Error("Unable to load dictionary to " + PathOf(*file) + ": the game cannot use " + found.Describe());
+            if (!newestReadable)
+                newestReadable = Readable{PathOf(*file), *root, found};
+        }
         Log::Warning("Failed to load file! Will try to load a backup!");
     }
-    return {};
+    if (!newestReadable)
+        return {};
+    Log::Warning("No save file in " + path + " is whole. Loading what can be read of " + newestReadable->path + ".");
+    newestReadable->found.RemoveRefused();
+    return newestReadable->root;
 }
 
 void SaveFolder::Write(const StoredDictionary& root, std::int64_t version) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/storage/StoredValue.h"
+#include "core/storage/StoredCheck.h"
 
 namespace KestrelEngine {
 
@@ -13,9 +13,11 @@ public:
     /// Below the data directory.
     explicit SaveFolder(std::string relativePath);
 
-    /// The root in the newest file that can be read; an empty one when there is none. A file with anything but a
-    /// dictionary under one of `dictionaryKeys` counts as unreadable.
-    StoredDictionary Load(const std::vector<std::string>& dictionaryKeys) const;
+    using Check = std::function<StoredCheck(const StoredDictionary& root)>;
+
+    /// The root in the newest file that can be read and that `check` finds whole. When none is whole, what can be read
+    /// of the newest readable one, without the values that `check` refused; an empty root when nothing can be read.
+    StoredDictionary Load(const Check& check) const;
     /// Replaces the version's file, whole or not at all. Throws when it fails.
     void Write(const StoredDictionary& root, std::int64_t version) const;
 

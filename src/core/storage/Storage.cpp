@@ -21,6 +21,7 @@ struct Trees {
     std::array<std::unique_ptr<Storage>, LifecycleCount> cache;
     std::string currentPlayer = "Player";
     bool shouldShowDiskFullWarning = false;
+    Storage::Saving saving = Storage::Saving::Everything;
     Event<> newGameEvent;
 };
 
@@ -54,10 +55,15 @@ std::string FolderOf(StorageLifecycle lifecycle) {
 
 /// With one of these damaged the island could never open, and starting it afresh would ruin the city: a backup is
 /// better.
-std::vector<std::string> VitalDictionariesOf(StorageLifecycle lifecycle) {
-    if (lifecycle != StorageLifecycle::Game)
-        return {};
-    return {"GameState", "Timing", "Achievements"};
+constexpr std::array VitalDictionaries = {"GameState", "Timing", "Achievements"};
+
+StoredCheck CheckOf(StorageLifecycle lifecycle, const StoredDictionary& root) {
+    StoredCheck check = StoredCheck::Run(lifecycle, root);
+    if (lifecycle == StorageLifecycle::Game)
+        for (const char* key : VitalDictionaries)
+            if (const StoredValue* entry = root.Find(key); entry && !entry->Is<StoredDictionary>())
+                check.Refuse(root, key, "it holds " + entry->TypeName() + " instead of a dictionary");
+    return check;
 }
 
 bool ExceptionMeansFullDisk(const std::exception& failure) {
@@ -101,12 +107,21 @@ void Storage::SaveLifecycle(StorageLifecycle lifecycle, bool) {
     Save({TryGet(lifecycle)});
 }
 
+void Storage::SetSaving(Saving saving) {
+    Process::State<Trees>().saving = saving;
+}
+
 void Storage::Save(const std::vector<Ref<Storage>>& storages) {
+    const Saving saving = Process::State<Trees>().saving;
+    const auto written = [saving](const Ref<Storage>& storage) {
+        return storage && storage->folder && saving != Saving::Nothing &&
+               (saving == Saving::Everything || storage->lifecycle != StorageLifecycle::Game);
+    };
     for (const Ref<Storage>& storage : storages)
-        if (storage && storage->folder)
+        if (written(storage))
             storage->OnSync();
     for (const Ref<Storage>& storage : storages)
-        if (storage && storage->folder)
+        if (written(storage))
             storage->Write();
 }
 
@@ -116,7 +131,8 @@ void Storage::NewGame() {
     if (!deleted) {
         // What is left must not come back: start without reading it, and put a newer file on top of it at once.
         Cached(StorageLifecycle::Game) = std::make_unique<Storage>(StorageLifecycle::Game);
-        SaveLifecycle(StorageLifecycle::Game);
+        // Whatever saves are held for: the city they would keep is gone.
+        Get(StorageLifecycle::Game).Write();
     }
     NewGameEvent()();
 }
@@ -214,7 +230,8 @@ void Storage::Load() {
     if (!folder)
         return;
     // Into the root that is there, in case it was handed out meanwhile.
-    for (const auto& [key, value] : folder->Load(VitalDictionariesOf(lifecycle)))
+    const auto check = [this](const StoredDictionary& candidate) { return CheckOf(lifecycle, candidate); };
+    for (const auto& [key, value] : folder->Load(check))
         root.Set(key, value);
 }
 

@@ -24,6 +24,16 @@ public:
     /// The age in ticks, one day, at which a save starts a new file.
     static constexpr std::int64_t TimestampGranularity = 864'000'000'000;
 
+    /// Which trees a save writes.
+    enum class Saving {
+        Everything,
+        /// While the island loads: a city that cannot be played must not be written over its backups.
+        AllButTheCity,
+        /// For the rest of a start whose island failed to load.
+        Nothing,
+    };
+    static void SetSaving(Saving saving);
+
     /// The tree lasts until `NewGame`, `NewSession` or `ChangePlayer` drops it; keep it in a `Ref`.
     static Storage& Get(StorageLifecycle lifecycle);
     /// Null for a value that is no lifecycle.

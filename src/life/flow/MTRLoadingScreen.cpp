@@ -131,6 +131,8 @@ void MTRLoadingScreen::AdjustBottomBarButtons() {
 
 Routine MTRLoadingScreen::BeginLoad() {
     co_yield WaitForSeconds(RedrawSeconds);
+    // Until the island has started: one that cannot be played must not be written over its backups.
+    Storage::SetSaving(Storage::Saving::AllButTheCity);
     loadOperation = Scenes::LoadInBackground(SceneNames::Island);
     loadOperation->allowSceneActivation = false;
 }

@@ -123,4 +123,13 @@ void MTRSaleManager::SetCurrentSale(const Sale& sale) {
     OnSaleChanged(oldSale, sale);
 }
 
+void MTRSaleManager::CheckStored(StoredCheck& check, const StoredDictionary& state) {
+    check.Expect<std::string>(state, WebserviceSaletypeKey);
+    for (const char* key : {WebserviceSaleExpirationKey, PrivateSaleExpirationKey, PrivateSaleTimestampKey})
+        check.Expect<std::int64_t>(state, key, StoredCheck::Between<std::int64_t>(0, DateTime::MaxTicks));
+    check.Expect<std::int64_t>(state, PrivateSalePlayTimeKey);
+    for (const char* key : {PrivateSaleLevelKey, PrivateSaleLongAmountKey})
+        check.Expect<int>(state, key);
+}
+
 } // namespace MTR

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/SingletonComponent.h"
+#include "core/storage/StoredCheck.h"
 #include "core/storage/StoredValue.h"
 #include "engine/base/Event.h"
 #include "life/sales/Sale.h"
@@ -10,6 +11,8 @@ namespace MTR {
 /// Combines the server's sale with the private ones that the player's progress earns, and keeps both across restarts.
 class MTRSaleManager : public SingletonComponent<MTRSaleManager> {
 public:
+    /// What `OnCreate` and the check for a private sale reads, checked as the save file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& state);
     using Sale = MTR::Sale;
 
     static constexpr char PrivateSaleExpirationKey[] = "PrivateSaleExpiration";

@@ -249,4 +249,8 @@ void MTRTutorialManager::PopupClosed() {
         focusBuilding->ShowMovingArrow();
 }
 
+void MTRTutorialManager::CheckStored(StoredCheck& check, const StoredDictionary& values) {
+    check.Expect<int>(values, StateKey, [](int step) { return IsValid(Step(step)); });
+}
+
 } // namespace MTR

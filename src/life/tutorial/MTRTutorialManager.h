@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/storage/Serializing.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/render/Sprite.h"
 #include "life/tutorial/MTRTutorialState.h"
 
@@ -20,6 +21,8 @@ class MTRGameStats;
 /// time to time until the step is done.
 class MTRTutorialManager : public Component, public ISerializingListener {
 public:
+    /// What `OnDeserialize` reads, checked as the save file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& values);
     // The HUD's buttons, for its arrow.
     static constexpr int NO_BUTTON = -1;
     static constexpr int SHOP_BUTTON = 0;

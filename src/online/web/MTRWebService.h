@@ -5,6 +5,7 @@
 #include "core/interfaces/IWebService.h"
 #include "core/services/SingletonComponent.h"
 #include "core/storage/Serializing.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/base/DateTime.h"
 #include "engine/net/WebRequest.h"
 
@@ -19,6 +20,8 @@ namespace MTR {
 /// keeps its state. See docs/servers.md.
 class MTRWebService : public SingletonComponent<MTRWebService>, public IWebService, public ISerializingListener {
 public:
+    /// What `OnDeserialize` reads, checked as the save file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& values);
     using PullRequestCompletedHandler = Action<>;
     using PropertyMap = OrderedMap<std::string, std::string>;
 

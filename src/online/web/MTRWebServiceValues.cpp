@@ -311,4 +311,19 @@ void MTRWebService::RestorePlayerValues() {
     videoRewardTimeout = TimeSpan(player.Get(PlayerKeys::VideoTimeout, videoRewardTimeout.Ticks()));
 }
 
+void MTRWebService::CheckStored(StoredCheck& check, const StoredDictionary& values) {
+    for (const char* key : {PlayerKeys::UserId, "lastRequest"})
+        check.Expect<std::int64_t>(values, key);
+    for (const char* key :
+         {PlayerKeys::ImportedUid, "sale", "specials", "pricepointPrefix", "currency", "newBuildings", "lastResponse"})
+        check.Expect<std::string>(values, key);
+    for (const char* key : {"sessionsPlayed", "daysPlayed"})
+        check.Expect<int>(values, key);
+    for (const char* key : {"undelivered", "friendRewards"})
+        check.Expect<Currencies>(values, key);
+    check.Expect<std::int64_t>(values, "saleExpiry", StoredCheck::Between<std::int64_t>(0, DateTime::MaxTicks));
+    for (const char* key : {"isCheater", "interstitialsAllowed"})
+        check.Expect<bool>(values, key);
+}
+
 } // namespace MTR

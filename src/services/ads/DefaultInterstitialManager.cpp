@@ -194,6 +194,17 @@ void DefaultInterstitialManager<T>::StartInfoTimer(int seconds) {
     timer = AdTimers::Repeat(seconds, {this, &DefaultInterstitialManager::ShowAdInfoPopup});
 }
 
+template <class T>
+void DefaultInterstitialManager<T>::CheckStored(StoredCheck& check, const StoredDictionary& root) {
+    const std::optional<StoredDictionary> values = T::CheckRecord(check, root, ClassName(typeid(T)));
+    if (!values)
+        return;
+    for (const auto& [key, value] : *values)
+        if (key.starts_with(T::IndexKeyPrefix) || key == LastLevelKey || key == StartCounterKey)
+            check.Expect<int>(*values, key);
+    check.Expect<std::int64_t>(*values, LastInfoPopupKey, StoredCheck::AtLeast<std::int64_t>(0));
+}
+
 template class DefaultInterstitialManager<CrashWatchingInterstitialManager>;
 
 } // namespace KestrelEngine::Ads

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scheduling/Timer.h"
+#include "core/storage/StoredCheck.h"
 #include "services/ads/AbstractAdManager.h"
 
 namespace KestrelEngine::Ads {
@@ -10,6 +11,8 @@ namespace KestrelEngine::Ads {
 template <class T>
 class DefaultInterstitialManager : public AbstractAdManager<IInterstitialProvider, T>, public IInterstitialManager {
 public:
+    /// What the pacing reads, checked as the save file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& root);
     void OnInterstitialWillAppear(IInterstitialProvider& provider) override;
     void OnInterstitialDidDisappear(IInterstitialProvider& provider) override;
     void OnInterstitialReceived(IInterstitialProvider&) override {}

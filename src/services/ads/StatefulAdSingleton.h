@@ -12,7 +12,8 @@ namespace KestrelEngine::Ads {
 template <class T>
 class StatefulAdSingleton : public StatefulSingleton<T>, public Trackable {
 public:
-    static std::string KeyForType(InterstitialType type) { return "Index_" + ToString(type); }
+    static constexpr char IndexKeyPrefix[] = "Index_";
+    static std::string KeyForType(InterstitialType type) { return IndexKeyPrefix + ToString(type); }
 
     /// Takes turns among `ids`, across runs, from a random start. Null when there are none.
     template <class Id>

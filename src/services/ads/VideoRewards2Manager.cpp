@@ -55,4 +55,13 @@ DateTime VideoRewards2Manager::StoredTime(const std::string& key) {
     return DateTime().AddTicks(Get(key, std::int64_t(0)));
 }
 
+void VideoRewards2Manager::CheckStored(StoredCheck& check, const StoredDictionary& root) {
+    const std::optional<StoredDictionary> values = CheckRecord(check, root, StorageKey);
+    if (!values)
+        return;
+    for (const char* key : {TimespanStartKey, LastWatchedKey})
+        check.Expect<std::int64_t>(*values, key, StoredCheck::Between<std::int64_t>(0, DateTime::MaxTicks));
+    check.Expect<int>(*values, WatchedCountKey);
+}
+
 } // namespace KestrelEngine::Ads

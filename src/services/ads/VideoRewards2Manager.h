@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/state/StatefulSingleton.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/base/DateTime.h"
 
 namespace KestrelEngine::Ads {
@@ -9,6 +10,10 @@ namespace KestrelEngine::Ads {
 /// by the web service in every run.
 class VideoRewards2Manager : public StatefulSingleton<VideoRewards2Manager> {
 public:
+    static constexpr char StorageKey[] = "VideoRewards2";
+
+    /// What the cap reads, checked as the save file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& root);
     static constexpr bool IsAvailableOnPlatform = true;
 
     void Initialise(TimeSpan rewardtimespan, int maxrewardspertimespan, TimeSpan interrewardtimeout);
@@ -30,7 +35,7 @@ public:
 
 protected:
     void OnNewGameState() override {}
-    std::string GetStorageKey() const override { return "VideoRewards2"; }
+    std::string GetStorageKey() const override { return StorageKey; }
     StorageLifecycle GetLifecycle() const override { return StorageLifecycle::Forever; }
 
 private:

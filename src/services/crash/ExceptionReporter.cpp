@@ -6,6 +6,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Localization.h"
+#include "life/flow/IslandStartWatch.h"
 #include "online/web/MTRWebService.h"
 #include "services/crash/ErrorReport.h"
 #include "services/notifications/Notifier.h"
@@ -72,6 +73,9 @@ Routine ExceptionReporter::WaitForSend(std::shared_ptr<WebRequest> request, bool
 }
 
 void ExceptionReporter::NotifyAndExit() {
+    // The island's notice tells the player, who would otherwise see the window vanish at every start.
+    if (IslandStartWatch::StartFailed())
+        return;
     Application::Quit();
     Storage::SaveAll();
     // The quit plans the reminders anew, cancelling all others first.

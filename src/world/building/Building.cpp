@@ -305,4 +305,12 @@ void Building::Report(BuildingActivity activity) const {
         island->BuildingActed(activity, Object().name);
 }
 
+void Building::CheckStored(StoredCheck& check, const StoredDictionary& values) {
+    check.Expect<int>(values, StateKey,
+                      StoredCheck::Between(int(BuildingState::Preview), int(BuildingState::Demolishing)));
+    check.Expect<bool>(values, HasRoadKey);
+    for (const char* key : {ConstructedKey, DemolishedKey})
+        check.Expect<double>(values, key, StoredCheck::Finite<double>());
+}
+
 } // namespace KestrelEngine

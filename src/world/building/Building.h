@@ -2,6 +2,7 @@
 
 #include "core/economy/Currencies.h"
 #include "core/storage/Serializing.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Template.h"
 #include "world/building/BuildingActivity.h"
@@ -21,6 +22,8 @@ enum class BuildingState { Preview, Constructing, Normal, Moving, Demolishing };
 /// object owns are stopped, those of subclasses too.
 class Building : public Component, public ISerializingListener, public ITileListener, public IBuildingListener {
 public:
+    /// What `OnDeserialize` reads, checked as the save file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& values);
     static constexpr char DemolishIconKey[] = "Demolish";
     static constexpr int DemolishIconPriority = 1000;
     static constexpr char MissingRoadIconKey[] = "MissingRoad";

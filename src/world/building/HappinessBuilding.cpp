@@ -40,4 +40,8 @@ void HappinessBuilding::OnUpgradeCompleted(double endTime) {
     SetHappiness(Happiness() + UpgradeHappiness(currentLevel));
 }
 
+void HappinessBuilding::CheckStored(StoredCheck& check, const StoredDictionary& values) {
+    check.Expect<int>(values, HappinessKey);
+}
+
 } // namespace KestrelEngine

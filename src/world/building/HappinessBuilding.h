@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/storage/StoredCheck.h"
 #include "world/building/PoweredBuilding.h"
 
 namespace KestrelEngine {
@@ -7,6 +8,8 @@ namespace KestrelEngine {
 /// A building that adds to the city's happiness, or takes from it, from its completion until its demolition starts.
 class HappinessBuilding : public PoweredBuilding {
 public:
+    /// What `OnDeserialize` reads, checked as the save file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& values);
     /// 0 until it is activated. Every change but loading goes through the setter.
     virtual int Happiness() const { return Activated() ? currentHappiness : 0; }
     virtual void SetHappiness(int value) { currentHappiness = value; }

@@ -108,4 +108,9 @@ void PoweredBuilding::OnUpgradeCompleted(double endTime) {
     SetPowerNeeded(PowerNeeded() + UpgradePowerNeeded(currentLevel));
 }
 
+void PoweredBuilding::CheckStored(StoredCheck& check, const StoredDictionary& values) {
+    for (const char* key : {PowerConsumedKey, PowerNeededKey})
+        check.Expect<int>(values, key);
+}
+
 } // namespace KestrelEngine

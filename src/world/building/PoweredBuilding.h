@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/storage/StoredCheck.h"
 #include "world/building/ActivatableBuilding.h"
 
 namespace KestrelEngine {
@@ -8,6 +9,8 @@ namespace KestrelEngine {
 /// a whole settles without anyone sharing it out.
 class PoweredBuilding : public ActivatableBuilding {
 public:
+    /// What `OnDeserialize` reads, checked as the save file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& values);
     static constexpr char LowPowerIconKey[] = "LowPower";
     static constexpr int LowPowerIconPriority = 2;
 

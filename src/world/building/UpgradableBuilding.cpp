@@ -14,6 +14,8 @@ namespace {
 
 constexpr char LevelKey[] = "level";
 constexpr char UpgradedTimeKey[] = "upgradedTime";
+/// Far beyond the last level of any building.
+constexpr int HighestStoredLevel = 1000;
 constexpr char MissingEndTime[] = "upgradedTime shouldn't be less then 0";
 constexpr int FewestBaseMinutes = 5;
 
@@ -171,6 +173,11 @@ void UpgradableBuilding::OnDemolishStarted() {
     // Completing it would put the building's values back into the city's totals for good.
     Unschedule(upgradeBehaviour);
     EndUpgrade();
+}
+
+void UpgradableBuilding::CheckStored(StoredCheck& check, const StoredDictionary& values) {
+    check.Expect<int>(values, LevelKey, StoredCheck::Between(0, HighestStoredLevel));
+    check.Expect<double>(values, UpgradedTimeKey, StoredCheck::Finite<double>());
 }
 
 } // namespace KestrelEngine

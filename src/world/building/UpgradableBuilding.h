@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/storage/StoredCheck.h"
 #include "world/building/Building.h"
 
 #include <optional>
@@ -9,6 +10,8 @@ namespace KestrelEngine {
 /// A building with levels, which it gains one at a time by timed upgrades. Demolition abandons a running upgrade.
 class UpgradableBuilding : public Building {
 public:
+    /// What `OnDeserialize` reads, checked as the save file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& values);
     static constexpr char LevelIconKey[] = "Level";
     static constexpr int LevelIconPriority = 100;
     static constexpr char UpgradeIconKey[] = "Upgrading";

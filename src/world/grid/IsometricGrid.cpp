@@ -15,7 +15,7 @@ namespace {
 constexpr char MirroredMark = '!';
 
 std::string TileKey(GridIndex anchor) {
-    return "Tile" + anchor.ToString();
+    return IsometricGrid::TileKeyPrefix + anchor.ToString();
 }
 
 std::string LayoutKey(GridIndex anchor) {
@@ -333,6 +333,11 @@ void IsometricGrid::LoadEntry(SceneObjectManager& registry, const std::string& k
         return;
     if (auto* entry = tiles.At(anchor)->Object().GetComponent<Serializing>())
         entry->Deserialize();
+}
+
+void IsometricGrid::CheckStored(StoredCheck& check, const StoredDictionary& values) {
+    for (const auto& [key, value] : values)
+        check.Expect<std::string>(values, key);
 }
 
 } // namespace KestrelEngine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/storage/Serializing.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/base/OrderedMap.h"
 #include "world/grid/Footprint.h"
 #include "world/grid/GridElement.h"
@@ -18,6 +19,11 @@ class SceneObjectManager;
 /// stands at which anchor. Only the builder adds, moves and removes tiles.
 class IsometricGrid : public Component, public ISerializingListener {
 public:
+    /// Of the key under which each placed tile keeps its state: "Tile(4,7)".
+    static constexpr char TileKeyPrefix[] = "Tile";
+
+    /// What `OnDeserialize` of the layout reads, checked as the save file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& values);
     void OnCreate() override;
 
     GridSize Size() const { return {sizeU, sizeV}; }

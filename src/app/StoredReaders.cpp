@@ -1,0 +1,68 @@
+#include "app/StoredReaders.h"
+
+#include "city/buildings/MTRCommercialBuilding.h"
+#include "city/buildings/MTRPowerBuilding.h"
+#include "city/buildings/MTRResidentialBuilding.h"
+#include "city/land/MTRExpansions.h"
+#include "city/special/MTRCurrencyExchangeOffice.h"
+#include "city/state/MTRGameState.h"
+#include "core/achievements/AchievementManager.h"
+#include "core/scheduling/Timing.h"
+#include "core/storage/StoredCheck.h"
+#include "life/sales/MTRSaleManager.h"
+#include "life/tutorial/MTRTutorialManager.h"
+#include "online/web/MTRWebService.h"
+#include "services/ads/CrashWatchingInterstitialManager.h"
+#include "services/ads/VideoRewards2Manager.h"
+#include "world/grid/IsometricGrid.h"
+
+namespace MTR {
+namespace {
+
+using Check = void (*)(StoredCheck&, const StoredDictionary&);
+
+/// Every tile's entry meets the readers of every kind of building; their keys do not clash.
+constexpr std::array TileReaders = {
+    Check(&Building::CheckStored),       &UpgradableBuilding::CheckStored,        &PoweredBuilding::CheckStored,
+    &HappinessBuilding::CheckStored,     &MTRResidentialBuilding::CheckStored,    &MTRPowerBuilding::CheckStored,
+    &MTRCommercialBuilding::CheckStored, &MTRCurrencyExchangeOffice::CheckStored,
+};
+
+/// The entries of scene objects bound to the tree, by their keys.
+const std::array<std::pair<const char*, Check>, 6> EntryReaders = {{
+    {"Grid", &IsometricGrid::CheckStored},
+    {"WebService", &MTRWebService::CheckStored},
+    {"Tutorial", &MTRTutorialManager::CheckStored},
+    {"Timing", &Kestrel::Scheduling::Timing::CheckStored},
+    {"Achievements", &AchievementManager::CheckStored},
+    {"SaleManager", &MTRSaleManager::CheckStored},
+}};
+
+void CheckCity(StoredCheck& check, const StoredDictionary& root) {
+    MTRGameState::CheckStored(check, root);
+    MTRExpansions::CheckStored(check, root);
+    for (const auto& [key, checkEntry] : EntryReaders)
+        if (const auto entry = check.Expect<StoredDictionary>(root, key))
+            checkEntry(check, *entry);
+    for (const auto& [key, value] : root) {
+        if (!key.starts_with(std::string(IsometricGrid::TileKeyPrefix) + "("))
+            continue;
+        if (const auto tile = check.Expect<StoredDictionary>(root, key))
+            for (const Check reader : TileReaders)
+                reader(check, *tile);
+    }
+}
+
+void CheckInstall(StoredCheck& check, const StoredDictionary& root) {
+    Ads::VideoRewards2Manager::CheckStored(check, root);
+    Ads::CrashWatchingInterstitialManager::CheckStored(check, root);
+}
+
+} // namespace
+
+void RegisterStoredReaders() {
+    StoredCheck::AddReader(StorageLifecycle::Game, CheckCity);
+    StoredCheck::AddReader(StorageLifecycle::Forever, CheckInstall);
+}
+
+} // namespace MTR

@@ -1,0 +1,49 @@
+#include "core/storage/StoredCheck.h"
+
+#include "engine/base/Process.h"
+
+#include <array>
+
+namespace KestrelEngine {
+namespace {
+
+constexpr std::size_t DescribedRefusals = 3;
+
+struct Readers {
+    std::array<std::vector<StoredCheck::Reader>, std::size_t(StorageLifecycle::Purchases) + 1> byLifecycle;
+};
+
+} // namespace
+
+void StoredCheck::AddReader(StorageLifecycle lifecycle, Reader reader) {
+    Process::State<Readers>().byLifecycle.at(std::size_t(lifecycle)).push_back(std::move(reader));
+}
+
+StoredCheck StoredCheck::Run(StorageLifecycle lifecycle, const StoredDictionary& root) {
+    StoredCheck check;
+    for (const Reader& reader : Process::State<Readers>().byLifecycle.at(std::size_t(lifecycle)))
+        reader(check, root);
+    return check;
+}
+
+void StoredCheck::Refuse(const StoredDictionary& dictionary, const std::string& key, const std::string& why) {
+    refusals.push_back({dictionary, key, why});
+}
+
+std::string StoredCheck::Describe() const {
+    std::string text;
+    for (std::size_t index = 0; index < refusals.size() && index < DescribedRefusals; ++index)
+        text += (index ? "; '" : "'") + refusals[index].key + "': " + refusals[index].why;
+    if (refusals.size() > DescribedRefusals)
+        text += "; and " + std::to_string(refusals.size() - DescribedRefusals) + " more";
+    return text + ".";
+}
+
+void StoredCheck::RemoveRefused() const {
+    for (const Refusal& refusal : refusals) {
+        StoredDictionary dictionary = refusal.dictionary;
+        dictionary.Remove(refusal.key);
+    }
+}
+
+} // namespace KestrelEngine

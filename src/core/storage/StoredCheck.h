@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/storage/StorageLifecycle.h"
+#include "core/storage/StoredValue.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace KestrelEngine {
+
+/// What the readers of a tree need of its values. A save file holding a value that its reader cannot use counts as
+/// damaged, like one that does not decode, and the load passes over it to an older file. Each reader checks the
+/// values it reads, with its own key constants, when the file is loaded: before anything has taken up the tree, and
+/// before any save could write a damaged city again.
+///
+///     void SaleManager::CheckStored(StoredCheck& check, const StoredDictionary& root) {
+///         if (const auto state = check.Expect<StoredDictionary>(root, "SaleManager"))
+///             check.Expect<std::int64_t>(*state, ExpirationKey, StoredCheck::AtLeast<std::int64_t>(0));
+///     }
+class StoredCheck {
+public:
+    using Reader = std::function<void(StoredCheck&, const StoredDictionary& root)>;
+
+    /// At start, before the tree is first loaded.
+    static void AddReader(StorageLifecycle lifecycle, Reader reader);
+    /// Every reader of the lifecycle over one root.
+    static StoredCheck Run(StorageLifecycle lifecycle, const StoredDictionary& root);
+
+    /// Whether a present value fits; missing and null values stand for the reader's default.
+    template <class T>
+    using Usable = std::function<bool(const T&)>;
+
+    template <class T>
+    static Usable<T> Between(T least, T most) {
+        return [=](const T& value) { return value >= least && value <= most; };
+    }
+    template <class T>
+    static Usable<T> AtLeast(T least) {
+        return Between(least, std::numeric_limits<T>::max());
+    }
+    /// No NaN, no infinity.
+    template <std::floating_point T>
+    static Usable<T> Finite() {
+        return [](const T& value) { return std::isfinite(value); };
+    }
+
+    /// The value when it is a usable `T`; nothing when it is missing, null, or refused.
+    template <class T>
+    std::optional<T> Expect(const StoredDictionary& dictionary, const std::string& key, const Usable<T>& usable = {}) {
+        const StoredValue* entry = dictionary.Find(key);
+        if (!entry || entry->IsNull())
+            return std::nullopt;
+        return Accept(dictionary, key, entry->TryAs<T>(), usable, *entry);
+    }
+    /// The same, where a stored null would put a default in place of what the player had.
+    template <class T>
+    std::optional<T> ExpectNotNull(const StoredDictionary& dictionary, const std::string& key,
+                                   const Usable<T>& usable = {}) {
+        const StoredValue* entry = dictionary.Find(key);
+        if (!entry)
+            return std::nullopt;
+        return Accept(dictionary, key, entry->TryAs<T>(), usable, *entry);
+    }
+    /// For what the typed helpers cannot say.
+    void Refuse(const StoredDictionary& dictionary, const std::string& key, const std::string& why);
+
+    bool IsWhole() const { return refusals.empty(); }
+    /// The first refusals, for the log.
+    std::string Describe() const;
+    /// So that their readers take their defaults: the most that can be read where no whole file is left.
+    void RemoveRefused() const;
+
+private:
+    template <class T>
+    std::optional<T> Accept(const StoredDictionary& dictionary, const std::string& key, std::optional<T> value,
+                            const Usable<T>& usable, const StoredValue& entry) {
+        if (!value)
+            Refuse(dictionary, key, "its type " + entry.TypeName() + " is unexpected");
+        else if (usable && !usable(*value))
+            Refuse(dictionary, key, "its value " + entry.ToString() + " is out of range");
+        else
+            return value;
+        return std::nullopt;
+    }
+
+    struct Refusal {
+        StoredDictionary dictionary;
+        std::string key;
+        std::string why;
+    };
+    std::vector<Refusal> refusals;
+};
+
+} // namespace KestrelEngine

@@ -1,0 +1,266 @@
+#include "app/Game.h"
+#include "app/island/IslandScene.h"
+#include "city/state/MTRGameState.h"
+#include "core/economy/Formatter.h"
+#include "core/storage/ValueReader.h"
+#include "core/storage/ValueWriter.h"
+#include "engine/base/Directories.h"
+#include "engine/base/Files.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Localization.h"
+#include "life/flow/SceneNames.h"
+#include "support/drive/GameTest.h"
+#include "support/drive/Town.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Testing {
+namespace {
+
+using namespace MTR;
+namespace fs = std::filesystem;
+
+constexpr double Day = 86'400;
+constexpr int Versions = 4;
+
+using Files = std::map<std::string, Bytes>;
+
+/// One value put in place of what a saved city holds, along a path of keys from the root. A key that the city lacks
+/// stands for the last one that begins with it, and an empty last key replaces that whole entry.
+struct Damage {
+    std::vector<std::string> path;
+    StoredValue value;
+};
+
+std::string Describe(const Damage& damage) {
+    std::string text;
+    for (const std::string& key : damage.path)
+        text += key + "/";
+    return text + damage.value.TypeName() + " " + damage.value.ToString();
+}
+
+/// Stands for any fault of the island's start that no check of the saved values foresaw.
+bool breakIsland = false;
+
+class BrokenPart : public Component {
+public:
+    void OnFirstFrame() override { throw std::runtime_error("A part of the island broke."); }
+};
+
+void StartGameWithAnIslandThatMayBreak() {
+    StartGame();
+    SceneRecipe recipe = IslandScene::Recipe();
+    recipe.build = [build = recipe.build] {
+        build();
+        if (breakIsland)
+            SceneObject::Create("BrokenPart").AddComponent<BrokenPart>();
+    };
+    Scenes::Register(SceneNames::Island, recipe);
+}
+
+/// A city played on several days, with a few buildings and land blocks, and money that differs from a new city's.
+class DamagedCityTest : public GameTest {
+protected:
+    DamagedCityTest() : GameTest(StartGameWithAnIslandThatMayBreak) {}
+    ~DamagedCityTest() override { breakIsland = false; }
+
+    static fs::path CityFolder() { return InstallFolder() / "Player/Game"; }
+    static fs::path InstallFolder() { return fs::path(Directories::Current().data) / "Storage"; }
+
+    /// The save files of one tree, by name.
+    static Files SaveFiles(const fs::path& folder = CityFolder()) {
+        Files files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            if (entry.is_regular_file())
+                files[entry.path().filename()] = *KestrelEngine::Files::ReadBytes(entry.path());
+        return files;
+    }
+
+    static void PutBack(const Files& files, const fs::path& folder = CityFolder()) {
+        for (const auto& [name, bytes] : SaveFiles(folder))
+            fs::remove(folder / name);
+        for (const auto& [name, bytes] : files)
+            KestrelEngine::Files::WriteSafely(folder / name, bytes);
+    }
+
+    static StoredDictionary Newest(const Files& files) {
+        return ValueReader::Decode(files.at("Data" + std::to_string(files.size()))).As<StoredDictionary>();
+    }
+
+    static Currencies NewestBalance(const Files& files) {
+        return Newest(files).Get("GameState").As<StoredDictionary>().Get("Balance").As<Currencies>();
+    }
+
+    static Currencies Balance() { return MTRGameState::Instance()->Balance(); }
+
+    void PlaySeveralDays() {
+        StartOnIsland();
+        Town town(*game);
+        town.Place("cottage", {36, 66});
+        town.Place("bakery", {40, 66});
+        town.DismissPopups();
+        for (int day = 1; day <= Versions; ++day) {
+            MTRGameState::Instance()->GiveCurrencies({{CurrencyNames::Cash, 1000 * day}, {CurrencyNames::Gold, day}});
+            Restart(Day);
+            StartOnIsland();
+        }
+        Restart();
+    }
+
+    /// The key itself, or else the last one that begins with it and holds a dictionary.
+    static std::string Resolve(const StoredDictionary& parent, const std::string& key) {
+        std::string found = key;
+        if (!parent.Contains(key))
+            for (const std::string& candidate : parent.Keys())
+                if (candidate.starts_with(key) && parent.Get(candidate).Is<StoredDictionary>())
+                    found = candidate;
+        return found;
+    }
+
+    /// The newest file with the damage in it, as the next version.
+    static void WriteDamaged(const Files& whole, const Damage& damage, const fs::path& folder = CityFolder()) {
+        const StoredDictionary root = Newest(whole);
+        const std::vector<std::string>& path = damage.path;
+        const bool wholeEntry = path.back().empty();
+        const std::size_t last = path.size() - (wholeEntry ? 2 : 1);
+        StoredDictionary parent = root;
+        // An entry that this city has not written yet, as the web service's before its first answer, is added.
+        for (std::size_t index = 0; index < last; ++index)
+            parent = parent.GetOrAddDictionary(Resolve(parent, path[index]));
+        parent.Set(wholeEntry ? Resolve(parent, path[last]) : path[last], damage.value);
+        KestrelEngine::Files::WriteSafely(folder / ("Data" + std::to_string(whole.size() + 1)),
+                                          ValueWriter::Encode(root));
+    }
+
+    void ExpectTheWholeCity(const Currencies& balance, const std::string& what) {
+        StartOnIsland();
+        EXPECT_TRUE(game->CanTap("ShopButton")) << what;
+        EXPECT_EQ(Balance(), balance) << what;
+        EXPECT_TRUE(game->Shows(Formatter::Instance().GameCurrency(balance.GetValue(CurrencyNames::Cash), 0))) << what;
+    }
+};
+
+const std::vector<Damage>& DamagedValues() {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    static const std::vector<Damage> damages = {
+        {{"GameState", "Balance"}, "12000"},
+        {{"GameState", "Balance"}, nullptr},
+        {{"GameState", "Balance"}, StoredList()},
+        {{"GameState", "Balance"}, StoredDictionary{{"Cash", 5}}},
+        {{"GameState", "Balance"}, nan},
+        {{"GameState", "CurrenciesSpent"}, 7},
+        {{"GameState", "Level"}, 0},
+        {{"GameState", "Level"}, -3},
+        {{"GameState", "Level"}, std::numeric_limits<int>::max()},
+        {{"GameState", "Level"}, 4.0},
+        {{"GameState", "TotalMinutesPlayed"}, "many"},
+        {{"GameState", "RequiredXPValues"}, StoredDictionary()},
+        {{"GameState", "Population"}, nan},
+        {{"Expansion[", ""}, 1},
+        {{"Expansion[", ""}, "open"},
+        {{"Expansion[", "Unlocked"}, 1},
+        {{"SaleManager"}, 5},
+        {{"SaleManager"}, StoredList()},
+        {{"Timing", "StartTicks"}, std::numeric_limits<std::int64_t>::max()},
+        {{"Timing", "BaseTime"}, nan},
+        {{"Achievements", "", ""}, true},
+        {{"Grid", ""}, 17},
+        {{"Tile(", "state"}, 99},
+        {{"Tile(", "state"}, "Normal"},
+        {{"Tile(", "level"}, -1},
+        {{"Tile(", "hasRoad"}, 1},
+        {{"Tile(", ""}, StoredArray()},
+        {{"WebService", "userId"}, "me"},
+        {{"WebService", "saleExpiry"}, std::numeric_limits<std::int64_t>::max()},
+        {{"Tutorial", "tutorialState"}, 1'000'000},
+    };
+    return damages;
+}
+
+TEST_F(DamagedCityTest, EachDamagedValueFallsBackToTheNewestWholeCityAndChangesNoOlderFile) {
+    PlaySeveralDays();
+    const Files whole = SaveFiles();
+    ASSERT_EQ(whole.size(), std::size_t(Versions + 1));
+    const Currencies balance = NewestBalance(whole);
+    ASSERT_NE(balance, Currencies::Zero());
+
+    for (const Damage& damage : DamagedValues()) {
+        WriteDamaged(whole, damage);
+        ExpectTheWholeCity(balance, Describe(damage));
+        EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1) << Describe(damage);
+        Restart();
+        for (const auto& [name, bytes] : whole)
+            EXPECT_EQ(SaveFiles().at(name), bytes) << name << " after " << Describe(damage);
+        PutBack(whole);
+    }
+}
+
+TEST_F(DamagedCityTest, StartsOnLaterDaysKeepTheWholeCity) {
+    PlaySeveralDays();
+    const Files whole = SaveFiles();
+    const Currencies balance = NewestBalance(whole);
+    WriteDamaged(whole, {{"GameState", "Balance"}, "a fortune"});
+    for (int day = 0; day < 20; ++day) {
+        ExpectTheWholeCity(balance, "day " + std::to_string(day));
+        Restart(Day);
+    }
+    TakeLogged("Unable to load dictionary to");
+}
+
+TEST_F(DamagedCityTest, WithNoWholeVersionWhatCanBeReadIsLoaded) {
+    PlaySeveralDays();
+    const Files whole = SaveFiles();
+    const Currencies balance = NewestBalance(whole);
+    for (const auto& [name, bytes] : whole) {
+        StoredDictionary root = ValueReader::Decode(bytes).As<StoredDictionary>();
+        root.Set("SaleManager", 5);
+        KestrelEngine::Files::WriteSafely(CityFolder() / name, ValueWriter::Encode(root));
+    }
+    ExpectTheWholeCity(balance, "no whole version");
+    EXPECT_EQ(TakeLogged("Unable to load dictionary to"), int(whole.size()));
+    EXPECT_EQ(TakeLogged("is whole. Loading what can be read"), 1);
+}
+
+TEST_F(DamagedCityTest, TheInstallTreeFallsBackToItsNewestWholeVersion) {
+    PlaySeveralDays();
+    const Files whole = SaveFiles(InstallFolder());
+    ASSERT_GT(whole.size(), std::size_t(1));
+    const std::vector<Damage> damages = {
+        {{"VideoRewards2", ""}, "capped"},
+        {{"VideoRewards2", "dictionary", "LastVideoWatchedTime"}, std::numeric_limits<std::int64_t>::max()},
+        {{"VideoRewards2", "dictionary", "VideosWatchedThisTimespan"}, 2.5},
+        {{"CrashWatchingInterstitialManager", "dictionary", "LastInfoPopupTime"}, "yesterday"},
+    };
+    for (const Damage& damage : damages) {
+        WriteDamaged(whole, damage, InstallFolder());
+        StartOnIsland();
+        EXPECT_TRUE(game->CanTap("ShopButton")) << Describe(damage);
+        EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1) << Describe(damage);
+        Restart();
+        for (const auto& [name, bytes] : whole)
+            EXPECT_EQ(SaveFiles(InstallFolder()).at(name), bytes) << name << " after " << Describe(damage);
+        PutBack(whole, InstallFolder());
+    }
+}
+
+TEST_F(DamagedCityTest, AnIslandThatFailsToLoadSaysSoAndSavesNothing) {
+    PlaySeveralDays();
+    const Files whole = SaveFiles();
+    breakIsland = true;
+    StartOnIsland();
+    EXPECT_EQ(TakeLogged("A part of the island broke."), 1);
+    EXPECT_TRUE(game->Shows(Localization::Get("island_failed_to_load")));
+    EXPECT_TRUE(game->Tappable().empty());
+    game->SetPaused(true);
+    game->SetPaused(false);
+    Restart(Day);
+    EXPECT_EQ(SaveFiles(), whole);
+
+    breakIsland = false;
+    ExpectTheWholeCity(NewestBalance(whole), "after a start that failed");
+    EXPECT_FALSE(game->Shows(Localization::Get("island_failed_to_load")));
+}
+
+} // namespace
+} // namespace Testing
