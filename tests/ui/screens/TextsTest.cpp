@@ -7,6 +7,7 @@
 #include "engine/widgets/WidgetQuery.h"
 #include "life/achievements/MTRAchievementManager.h"
 #include "life/settings/MTRSettings.h"
+#include "ui/hud/AchievementButton.h"
 #include "ui/hud/HUDView.h"
 #include "ui/layout/VantorRecyclerView.h"
 #include "ui/popups/FindOnIsland.h"
@@ -14,6 +15,7 @@
 #include "ui/screens/ScreenTest.h"
 #include "ui/settings/LanguagePopup.h"
 #include "ui/settings/SettingsPopup.h"
+#include "ui/shop/ShopItem.h"
 #include "world/grid/SceneObjectManager.h"
 
 #include <filesystem>
@@ -250,6 +252,8 @@ protected:
         HUDView& hud = *SceneObject::FindAll<HUDView>().at(0);
         hud.SetTutorialButton(true);
         Look("HUD in the tutorial");
+        TapAndLook("QuitTutorialButton", "quit tutorial");
+        DismissPopups();
         hud.SetTutorialButton(false);
         Look("HUD");
         TapAndLook("SettingsButton", "settings");
@@ -272,6 +276,14 @@ protected:
             LookThroughList(category);
             Tap("BackButton");
         }
+        Tap("ResidentialButton");
+        for (ShopItem* card : SceneObject::FindAll<ShopItem>())
+            if (std::get<Ref<MTRBuilding>>(card->Item)->Object().name == "cottage")
+                game->Tap(card->Object());
+        Settle();
+        Look("buy building");
+        DismissPopups();
+        Tap("ShopButton");
         TapAndLook("CurrenciesButton", "currencies");
         DismissPopups();
 
@@ -281,9 +293,25 @@ protected:
             Look("building popup");
             DismissPopups();
         }
-        for (const char* button : {"RoadsButton", "RewardsButton", "LeaderboardsButton", "SocialButton"}) {
+        for (const char* button : {"AdvisorButton", "RoadsButton", "RewardsButton", "LeaderboardsButton",
+                                   "SocialButton", "TimewarpButton"}) {
             TapAndLook(button, button);
             LookThroughList(button);
+            DismissPopups();
+        }
+        for (const char* choice : {"YouButton", "FriendsButton", "GiftsButton"}) {
+            Tap("SocialButton");
+            TapAndLook(choice, choice);
+            if (std::string(choice) == "YouButton")
+                TapAndLook("NewNameButton", "new name");
+            DismissPopups();
+        }
+        for (const Ref<AchievementButton>& button : hud.AchievementButtons) {
+            if (!button->Object().IsActiveInHierarchy())
+                continue;
+            game->Tap(button->Object());
+            Settle();
+            Look("achievement " + button->Object().name);
             DismissPopups();
         }
         // The bar that stands in for the HUD while the player places or demolishes.
@@ -306,6 +334,12 @@ protected:
         Settle();
         Look("level up");
         DismissPopups();
+        for (const Currencies& missing : {Currencies{{"Cash", 23456}}, Currencies{{"Gold", 789}}}) {
+            Popups().OpenYouNeedMore(missing, true, {});
+            Settle();
+            Look("you need more");
+            Tap("MoreCashGoldPopup/Window/CloseButton");
+        }
         Popups().ShowReceiveRewardPopup(Currencies{{"Cash", 98765}, {"Gold", 321}});
         Settle();
         Look("reward");
