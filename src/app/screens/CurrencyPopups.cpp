@@ -19,7 +19,7 @@ void BuildPaymentButton(SceneObject& object) {
     MakeButton(object.AddComponent<SpriteWidget>("skin/button_orange", OptionSize),
                {&option, &BuyMoreCurrencyButton::OnButtonClicked});
     SceneObject& face = Row(object, "Face", {0, 4}, 7);
-    SnugLabel(face, "Verb", Amount, {112, 40}).SetKey("pay");
+    SnugLabel(face, "Verb", Amount, {120, 40}).SetKey("pay");
     option.Icon1Toggle = CurrencyIcon(face, IconSide);
     option.Amount1Label = SnugLabel(face, "Amount1", Amount, {116, 34});
     option.Plus = SnugLabel(face, "Plus", Amount, {20, 34});

@@ -18,6 +18,9 @@ constexpr float SmallToolSize = 50;
 /// How much wider than its button a tool's name may be: it reaches into the gaps, so that longer names keep the size
 /// of the rest.
 constexpr float CaptionOverhang = 24;
+/// From the screen's side to the middle of the first tool on the left, and on the right.
+constexpr float LeftToolsStart = 52;
+constexpr float RightToolsStart = 82;
 
 /// An object on one of the screen's nine points, to lay parts out from.
 SceneObject& Group(SceneObject& screen, const std::string& name, Pivot point) {
@@ -168,7 +171,7 @@ void AddTools(HUDView& view) {
     SceneObject& right = HiddenForConfirmBar(Group(view.Object(), "BuildTools", Pivot::BottomRight));
     const auto add = [&](SceneObject& group, int place, const char* name, const char* icon, const char* key,
                          Click click) {
-        const float x = &group == &left ? 52 + Step * float(place) : -82 - Step * float(place);
+        const float x = &group == &left ? LeftToolsStart + Step * float(place) : -RightToolsStart - Step * float(place);
         return Tool(group, name, Hue::Blue, icon, key, x, ToolSize, {&view, click}).Object().GetComponent<Widget>();
     };
 
@@ -193,7 +196,9 @@ void AddTools(HUDView& view) {
 void AddTutorialParts(HUDView& view) {
     ButtonWidget& quit = Button(view.Object(), "QuitTutorialButton", Hue::Grey, "quit_tutorial", {},
                                 {&view, &HUDView::OnQuitTutorialClicked}, {184, 46});
-    Anchor::Pin(quit.Object(), Pivot::Bottom, {0, 38});
+    // In the middle of the gap between the two groups of tools: both reach equally far in from their starts.
+    constexpr float GapMiddle = (LeftToolsStart - RightToolsStart) / 2;
+    Anchor::Pin(quit.Object(), Pivot::Bottom, {GapMiddle, 38});
     view.QuitTutorialButton = HiddenForConfirmBar(quit.Object());
 
     view.AttentionArrow = view.Object().CreateChild("AttentionArrow").AddComponent<Widget>();

@@ -1,19 +1,25 @@
 #include "city/controller/Harborview.h"
 #include "engine/base/Directories.h"
+#include "engine/base/Files.h"
 #include "engine/base/Regex.h"
 #include "engine/base/Resources.h"
+#include "engine/base/Settings.h"
 #include "engine/text/Csv.h"
 #include "engine/text/Localization.h"
 #include "engine/widgets/WidgetQuery.h"
 #include "life/achievements/MTRAchievementManager.h"
 #include "life/settings/MTRSettings.h"
+#include "support/LoopbackServer.h"
+#include "ui/hud/AchievementButton.h"
 #include "ui/hud/HUDView.h"
 #include "ui/layout/VantorRecyclerView.h"
 #include "ui/popups/FindOnIsland.h"
 #include "ui/progress/LevelUpPopup.h"
+#include "ui/promo/OtherGamesPopupState.h"
 #include "ui/screens/ScreenTest.h"
 #include "ui/settings/LanguagePopup.h"
 #include "ui/settings/SettingsPopup.h"
+#include "ui/shop/ShopItem.h"
 #include "world/grid/SceneObjectManager.h"
 
 #include <filesystem>
@@ -196,6 +202,18 @@ protected:
     static constexpr float SmallestFairScale = 0.9f;
 
     void SetUp() override {
+        // Other games to list, so that their entries are looked at too.
+        const auto picture = folder.Path() / "picture.png";
+        Image(200, 200, 0xff3060c0).SavePng(picture);
+        server.On("/picture", {.body = *Files::ReadText(picture)});
+        Json::Array games;
+        for (const std::string name : {"Farm", "Railway"})
+            games.push_back(Json::Object{{"appId", name},
+                                         {"displayName", name},
+                                         {"appIconUrl", server.Url("/picture")},
+                                         {"largeImageUrl", server.Url("/picture")}});
+        server.On("/googleplay/", {.body = Json(games).ToString()});
+        Settings::Override("promoUrl", server.Url());
         TextsTest::SetUp();
         Log::MessageReceived().Add([this](LogType, const std::string& text) {
             if (text.find("text for the key") != std::string::npos)
@@ -250,6 +268,8 @@ protected:
         HUDView& hud = *SceneObject::FindAll<HUDView>().at(0);
         hud.SetTutorialButton(true);
         Look("HUD in the tutorial");
+        TapAndLook("QuitTutorialButton", "quit tutorial");
+        DismissPopups();
         hud.SetTutorialButton(false);
         Look("HUD");
         TapAndLook("SettingsButton", "settings");
@@ -272,6 +292,14 @@ protected:
             LookThroughList(category);
             Tap("BackButton");
         }
+        Tap("ResidentialButton");
+        for (ShopItem* card : SceneObject::FindAll<ShopItem>())
+            if (std::get<Ref<MTRBuilding>>(card->Item)->Object().name == "cottage")
+                game->Tap(card->Object());
+        Settle();
+        Look("buy building");
+        DismissPopups();
+        Tap("ShopButton");
         TapAndLook("CurrenciesButton", "currencies");
         DismissPopups();
 
@@ -281,9 +309,25 @@ protected:
             Look("building popup");
             DismissPopups();
         }
-        for (const char* button : {"RoadsButton", "RewardsButton", "LeaderboardsButton", "SocialButton"}) {
+        for (const char* button : {"AdvisorButton", "RoadsButton", "RewardsButton", "LeaderboardsButton",
+                                   "SocialButton", "TimewarpButton"}) {
             TapAndLook(button, button);
             LookThroughList(button);
+            DismissPopups();
+        }
+        for (const char* choice : {"YouButton", "FriendsButton", "GiftsButton"}) {
+            Tap("SocialButton");
+            TapAndLook(choice, choice);
+            if (std::string(choice) == "YouButton")
+                TapAndLook("NewNameButton", "new name");
+            DismissPopups();
+        }
+        for (const Ref<AchievementButton>& button : hud.AchievementButtons) {
+            if (!button->Object().IsActiveInHierarchy())
+                continue;
+            game->Tap(button->Object());
+            Settle();
+            Look("achievement " + button->Object().name);
             DismissPopups();
         }
         // The bar that stands in for the HUD while the player places or demolishes.
@@ -306,6 +350,12 @@ protected:
         Settle();
         Look("level up");
         DismissPopups();
+        for (const Currencies& missing : {Currencies{{"Cash", 23456}}, Currencies{{"Gold", 789}}}) {
+            Popups().OpenYouNeedMore(missing, true, {});
+            Settle();
+            Look("you need more");
+            Tap("MoreCashGoldPopup/Window/CloseButton");
+        }
         Popups().ShowReceiveRewardPopup(Currencies{{"Cash", 98765}, {"Gold", 321}});
         Settle();
         Look("reward");
@@ -322,6 +372,7 @@ protected:
         }
     }
 
+    Testing::LoopbackServer server;
     std::string language;
     std::set<std::string> faults;
     MTRBuilding* construction = nullptr;
@@ -338,6 +389,18 @@ TEST_F(EveryScreenTest, EveryScreenInEveryLanguageHasAllItsGlyphsAndFits) {
         language = row.Id();
         MTRSettings::Instance().SetLanguage(row);
         Tour();
+    }
+    // Where other games can be installed, the list offers them; its texts follow the language while it is open.
+    auto& otherGames = Open<OtherGamesPopupState>();
+    otherGames.qrGames->Initialise(
+        "self", [](const std::string&, const std::string&, const std::string&) {},
+        [](const std::string&) { return false; }, 480);
+    otherGames.qrGames->GetMoreGamesList(true, {&otherGames, &OtherGamesPopupState::PopulateGrid}, false);
+    Settle();
+    for (const ELanguage entry : offered) {
+        language = Language::Get(entry)->Id();
+        MTRSettings::Instance().SetLanguage(*Language::Get(entry));
+        Look("other games listed");
     }
     for (const std::string& fault : faults)
         ADD_FAILURE() << fault;
