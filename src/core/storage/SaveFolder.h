@@ -1,6 +1,9 @@
 #pragma once
 
-#include "core/storage/StoredValue.h"
+#include "core/storage/StoredForward.h"
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace KestrelEngine {
 

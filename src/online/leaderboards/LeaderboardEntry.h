@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/storage/StoredValue.h"
+#include "core/storage/IStorable.h"
+#include "core/storage/StoredForward.h"
+#include <string>
 
 namespace Kestrel::Cloud {
 
