@@ -5,15 +5,7 @@
 namespace MTR {
 namespace {
 
-LevelDefinition ParseLevel(const Json& json, std::size_t level) {
-    FieldReader fields(json, "levels.json: level " + std::to_string(level));
-    int xp = 0;
-    Currencies reward;
-    fields.Read("XP", xp);
-    fields.Read("Reward", reward);
-    fields.RejectUnreadFields();
-    return {xp, reward};
-}
+constexpr int FewestLevels = 2;
 
 } // namespace
 
@@ -25,9 +17,11 @@ LevelTable LevelTable::Parse(const Json& file) {
     fields.Require("BaseHappiness");
     fields.Read("BaseHappiness", table.BaseHappiness);
     fields.Read("BasePower", table.BasePower);
-    for (const Json& level : fields.ReadList("Levels"))
-        table.Levels.push_back(ParseLevel(level, table.Levels.size() + 1));
-    fields.Check(table.Levels.size() >= 2, "Levels", "must have at least two levels");
+    int levelCount = 0;
+    fields.Require("LevelCount");
+    fields.Read("LevelCount", levelCount, FewestLevels);
+    // The city state works out every threshold and reward itself; only the length of the table is content.
+    table.Levels.resize(std::size_t(levelCount));
     fields.RejectUnreadFields();
     return table;
 }

@@ -1,4 +1,5 @@
 #include "city/economy/Multipliers.h"
+#include "core/storage/StoredValue.h"
 
 namespace MTR {
 namespace {

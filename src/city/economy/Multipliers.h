@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/storage/StoredValue.h"
+#include "core/storage/StoredForward.h"
+#include "engine/base/Decimal.h"
+#include "engine/base/OrderedMap.h"
 
 namespace MTR {
 

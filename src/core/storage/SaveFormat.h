@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/storage/StoredValue.h"
+#include "core/storage/StoredForward.h"
+#include <stdexcept>
 
 /// What `ValueWriter` and `ValueReader` agree on. docs/save-format.md describes the format.
 namespace KestrelEngine::SaveFormat {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/storage/StorageLifecycle.h"
-#include "core/storage/StoredValue.h"
+#include "core/storage/StoredForward.h"
 #include "engine/scene/Component.h"
 
 #include <optional>

@@ -1,6 +1,7 @@
 #include "core/storage/StorableTypes.h"
 
 #include "core/economy/Currencies.h"
+#include "core/storage/StoredValue.h"
 #include "engine/base/Process.h"
 
 #include <map>

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "core/storage/StoredValue.h"
+#include "core/storage/IStorable.h"
+#include "core/storage/StoredForward.h"
 #include "engine/base/TypeName.h"
+#include <memory>
 
 namespace KestrelEngine {
 

@@ -2,6 +2,7 @@
 
 #include "core/Namespaces.h"
 #include "core/storage/IStorable.h"
+#include "core/storage/StoredForward.h"
 #include "engine/base/Decimal.h"
 #include "engine/base/OrderedMap.h"
 
@@ -92,9 +93,6 @@ private:
 
     std::shared_ptr<Entries> entries;
 };
-
-/// Save files tell lists from arrays; in memory they behave alike.
-enum class SequenceKind { List, Array };
 
 /// A row of values. A handle, like `StoredDictionary`.
 template <SequenceKind Kind>

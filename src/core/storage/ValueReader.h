@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/storage/SaveFormat.h"
+#include "core/storage/StoredValue.h"
 #include "engine/base/Bytes.h"
 
 namespace KestrelEngine {

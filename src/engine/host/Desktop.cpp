@@ -108,6 +108,7 @@ int RunOnDesktop(const DesktopGame& game) {
         window.emplace(game.title, game.icon);
         game.start();
         RunFrames(*window, stats);
+        window->RememberPlace();
         Application::Shutdown();
     } catch (const std::exception& failure) {
         // Without the quit moment, so that nothing half set up is saved.

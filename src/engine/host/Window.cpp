@@ -1,5 +1,6 @@
 #include "engine/host/Window.h"
 
+#include "engine/base/Preferences.h"
 #include "engine/base/Resources.h"
 #include "engine/base/StartupError.h"
 #include "engine/base/Strings.h"
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int SmallestWidth = 640;
 constexpr int SmallestHeight = 400;
+constexpr const char* PlaceKey = "WindowPlace";
+constexpr Uint32 NotWindowed = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
 // Displays that do not know their size report absurd densities.
 constexpr float LowestDpi = 72;
 constexpr float HighestDpi = 400;
@@ -44,6 +47,19 @@ bool WantsGraphicsCard() {
                                [&](const char* device) { return std::filesystem::exists(device, ignored); });
 }
 
+std::vector<DesktopArea> UsableDisplays() {
+    std::vector<DesktopArea> displays;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display)
+        if (SDL_Rect usable; SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0)
+            displays.push_back({usable.x, usable.y, usable.w, usable.h});
+    return displays;
+}
+
+WindowPlace OpeningPlace() {
+    const std::string remembered = Preferences::GetString(PlaceKey);
+    return ChooseWindowPlace(UsableDisplays(), WindowPlace::FromText(remembered));
+}
+
 } // namespace
 
 Window::Video::Video() {
@@ -67,8 +83,9 @@ void Window::ShowMessage(const std::string& title, const std::string& line) {
 }
 
 Window::Window(const std::string& title, const std::string& iconAsset)
-    : window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::DefaultWidth,
-                              Screen::DefaultHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+    : opened(OpeningPlace()), place(opened),
+      window(SDL_CreateWindow(title.c_str(), place.inside.x, place.inside.y, place.inside.width, place.inside.height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
              SDL_DestroyWindow) {
     if (!window)
         throw StartupError(std::string("Cannot open a window (") + SDL_GetError() + ")");
@@ -77,9 +94,57 @@ Window::Window(const std::string& title, const std::string& iconAsset)
     if (!canvas)
         canvas = WindowCanvas::InSoftware(window.get());
     Canvas::SetOfWindow(canvas.get());
-    SDL_SetWindowMinimumSize(window.get(), SmallestWidth, SmallestHeight);
+    SetMinimumSize();
+    if (place.fullScreen)
+        SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
     SetIcon(iconAsset);
     Measure();
+}
+
+void Window::FitWithFrame() {
+    WindowFrame frame;
+    if (framed || SDL_GetWindowBordersSize(window.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+        frame == WindowFrame{})
+        return;
+    framed = true;
+    // From the place it was opened at: the window system may have moved it meanwhile.
+    place.inside = ChooseWindowPlace(UsableDisplays(), opened, frame).inside;
+    // Window systems put the frame, not the inside, where a new window asks to be.
+    if (!(SDL_GetWindowFlags(window.get()) & NotWindowed))
+        ApplyPlace();
+}
+
+void Window::ApplyPlace() {
+    SDL_SetWindowSize(window.get(), place.inside.width, place.inside.height);
+    SDL_SetWindowPosition(window.get(), place.inside.x, place.inside.y);
+}
+
+/// A display too small for the usual least size still takes the window whole.
+void Window::SetMinimumSize() {
+    SDL_Rect usable{0, 0, SmallestWidth, SmallestHeight};
+    SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window.get()), 0), &usable);
+    SDL_SetWindowMinimumSize(window.get(), std::clamp(usable.w, 1, SmallestWidth),
+                             std::clamp(usable.h, 1, SmallestHeight));
+}
+
+void Window::ToggleFullScreen() {
+    place.fullScreen = !(SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN);
+    SDL_SetWindowFullscreen(window.get(), place.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Back where the player had it, fitted to the frame, which the window may not have had when it opened.
+    if (!place.fullScreen)
+        ApplyPlace();
+    Measure();
+}
+
+void Window::NotePlace() {
+    if (SDL_GetWindowFlags(window.get()) & NotWindowed)
+        return;
+    SDL_GetWindowPosition(window.get(), &place.inside.x, &place.inside.y);
+    SDL_GetWindowSize(window.get(), &place.inside.width, &place.inside.height);
+}
+
+void Window::RememberPlace() const {
+    Preferences::SetString(PlaceKey, place.ToText());
 }
 
 void Window::SetIcon(const std::string& asset) {
@@ -113,14 +178,24 @@ void Window::HandleEvents(int waitMilliseconds) {
     FollowApplication();
     if (waitMilliseconds > 0)
         SDL_WaitEventTimeout(nullptr, waitMilliseconds);
-    for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (event.type == SDL_QUIT)
-            Application::Quit();
-        else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            Measure();
-        else
-            PostInputEvent(event, density);
-    }
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        Handle(event);
+    FitWithFrame();
+}
+
+void Window::Handle(const SDL_Event& event) {
+    const bool isF11 = (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && event.key.keysym.sym == SDLK_F11;
+    if (event.type == SDL_QUIT)
+        Application::Quit();
+    else if (isF11 && event.type == SDL_KEYDOWN && !event.key.repeat)
+        ToggleFullScreen();
+    else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MOVED)
+        NotePlace();
+    else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        NotePlace();
+        Measure();
+    } else if (!isF11)
+        PostInputEvent(event, density);
 }
 
 void Window::FollowApplication() {

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "core/storage/StoredValue.h"
+#include "core/storage/IStorable.h"
+#include "core/storage/StoredForward.h"
+#include <memory>
+#include <vector>
 
 namespace Kestrel::Cloud {
 

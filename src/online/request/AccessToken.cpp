@@ -1,4 +1,5 @@
 #include "online/request/AccessToken.h"
+#include "core/storage/StoredValue.h"
 
 namespace Kestrel::Cloud {
 

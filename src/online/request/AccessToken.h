@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/storage/StoredValue.h"
+#include "core/storage/IStorable.h"
+#include "core/storage/StoredForward.h"
 #include "engine/base/DateTime.h"
 
 namespace Kestrel::Cloud {

@@ -1,4 +1,5 @@
 #include "online/request/StoredJson.h"
+#include "core/storage/StoredValue.h"
 
 namespace Kestrel::Cloud::StoredJson {
 namespace {

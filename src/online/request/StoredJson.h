@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/storage/StoredValue.h"
+#include "core/storage/StoredForward.h"
 #include "engine/base/Json.h"
 
 /// Dictionaries of plain values on their way to and from a server.

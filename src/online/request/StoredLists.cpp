@@ -1,4 +1,5 @@
 #include "online/request/StoredLists.h"
+#include "core/storage/StoredValue.h"
 
 #include <algorithm>
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/storage/StoredValue.h"
+#include "core/storage/StoredForward.h"
+#include <string_view>
+#include <vector>
 
 /// The lists of names and ids that the online clients keep.
 namespace Kestrel::Cloud::StoredLists {

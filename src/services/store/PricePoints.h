@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/storage/StoredValue.h"
+#include "core/storage/StoredForward.h"
+#include <string_view>
+#include <vector>
 
 namespace MTR {
 

@@ -1,5 +1,6 @@
 #include "ui/achievements/AchievementGoal.h"
 
+#include "core/achievements/AchievementDefinition.h"
 #include "engine/base/Format.h"
 #include "engine/text/Localization.h"
 #include "ui/language/MTRUtilities.h"

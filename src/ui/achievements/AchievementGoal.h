@@ -1,6 +1,12 @@
 #pragma once
 
-#include "core/achievements/AchievementDefinition.h"
+#include "core/Namespaces.h"
+#include "core/economy/Currencies.h"
+#include <string>
+
+namespace KestrelEngine {
+class AchievementDefinition;
+}
 
 namespace MTR {
 

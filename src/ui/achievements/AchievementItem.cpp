@@ -1,5 +1,6 @@
 #include "ui/achievements/AchievementItem.h"
 
+#include "core/achievements/AchievementDefinition.h"
 #include "engine/base/Format.h"
 #include "engine/base/Math.h"
 #include "ui/achievements/AchievementGoal.h"

@@ -1,10 +1,14 @@
 #pragma once
 
-#include "core/achievements/AchievementDefinition.h"
+#include "core/Namespaces.h"
 #include "engine/widgets/LabelWidget.h"
 #include "engine/widgets/ProgressBarWidget.h"
 #include "ui/layout/UICenteredContainer.h"
 #include "ui/layout/UIToggleImages.h"
+
+namespace KestrelEngine {
+class AchievementDefinition;
+}
 
 namespace MTR {
 

@@ -1,5 +1,6 @@
 #include "world/placement/Destroyer.h"
 
+#include "core/storage/StoredValue.h"
 #include "engine/render/SpriteRenderer.h"
 #include "world/building/Building.h"
 #include "world/grid/IsometricIsland.h"

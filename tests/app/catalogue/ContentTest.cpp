@@ -201,6 +201,26 @@ TEST_F(ContentTest, TheLoaderNamesTheEntryAndFieldAtFault) {
     }
 }
 
+TEST_F(ContentTest, TheLevelFileHoldsOnlyWhatTheGameReads) {
+    // Thresholds and rewards are worked out by the city state, so a file that lists them would mislead.
+    const std::pair<std::string, Json> cases[] = {
+        {"Levels is not a field", Json::Array{Json::Object{{"XP", 0}}, Json::Object{{"XP", 200}}}},
+        {"LevelCount must be at least 2", 1},
+        {"LevelCount must be a whole number", "many"},
+    };
+    for (const auto& [error, value] : cases) {
+        Json file = Resources::RequireJson("levels.json");
+        file.AsObject().Set(error.substr(0, error.find(' ')), value);
+        std::string said;
+        try {
+            LevelTable::Parse(file);
+        } catch (const StartupError& failure) {
+            said = failure.what();
+        }
+        EXPECT_TRUE(said.starts_with("levels.json: " + error)) << error << " but: " << said;
+    }
+}
+
 TEST_F(ContentTest, AllOfTheIslandCanBeBoughtAndItsFixedObjectsStandRight) {
     StartOnIsland();
     MTRExpansions& land = *MTRGameStats::Instance()->expansions;

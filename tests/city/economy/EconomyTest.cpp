@@ -1,5 +1,6 @@
 #include "city/economy/MTRVariables.h"
 #include "city/economy/Multipliers.h"
+#include "core/storage/StoredValue.h"
 #include "support/EngineTest.h"
 
 namespace MTR {
