@@ -20,17 +20,38 @@ bool WaitsForRequest(const Routine& routine) {
 } // namespace
 
 void Scheduler::StartRoutine(const Routine& routine, SceneObject* owner) {
-    if (Find(routine))
+    Entry* entry = Find(routine);
+    if (entry && entry->registered)
         throw SchedulerException("You are calling StartRoutine on a routine that was already started.");
-    Admit(routine, owner);
-    Step(Routine(routine));
+    if (!entry) {
+        Admit(routine, owner);
+        return Step(Routine(routine));
+    }
+
+    if (owner) {
+        if (HasOwner(*entry))
+            throw std::invalid_argument("The routine already has an owner.");
+        entry->owner = owner;
+        entry->debugInfo = DebugInfo(*owner);
+    }
+    // In the middle of its own step, it is registered with what that step yields.
+    if (const Routine child = entry->awaitedChild) {
+        // It goes on now, and not a second time when the child ends.
+        std::erase(Find(child)->waiters, routine);
+        entry->awaitedChild = nullptr;
+        Step(Routine(routine));
+    }
 }
 
 // The copy keeps the caller's routine alive when it was held by an entry or owner that stopping it releases.
 void Scheduler::StopRoutine(Routine routine) { // NOLINT(performance-unnecessary-value-param)
-    const Entry* entry = Find(routine);
-    if (!entry) {
+    Entry* entry = Find(routine);
+    if (!entry || (!entry->registered && !entry->awaitedChild)) {
         Log::Warning("Unable to find routine in _parents");
+        // Stopped in its own step, it is registered again with what that step yields: as a routine started anew,
+        // but still ended should its owner go.
+        if (entry)
+            entry->serial = _nextUniqueIdentifier++;
         return;
     }
     if (const Routine child = entry->awaitedChild) {
@@ -120,7 +141,21 @@ Scheduler::Entry* Scheduler::Find(const Routine& routine) {
 }
 
 void Scheduler::Admit(const Routine& routine, SceneObject* owner) {
-    _entries[routine.Id()] = {routine, _nextUniqueIdentifier++, owner, owner ? owner->Path() : ""};
+    _entries[routine.Id()] = {routine, _nextUniqueIdentifier++, owner, owner ? DebugInfo(*owner) : ""};
+}
+
+std::string Scheduler::DebugInfo(const SceneObject& owner) {
+    // Without the stack trace, which costs too much to take at every start.
+    return owner.Path() + ": ";
+}
+
+bool Scheduler::HasOwner(const Entry& entry) {
+    return entry.owner || entry.owner.IsExpired();
+}
+
+bool Scheduler::OwnerIsGone(const Entry& entry) {
+    // Removal waits for the end of the frame, but a routine must not run on an object that is on its way out.
+    return entry.owner.IsExpired() || (entry.owner && entry.owner->IsBeingDestroyed());
 }
 
 Scheduler::Turn Scheduler::TurnOf(const Routine& routine) const {
@@ -148,8 +183,10 @@ void Scheduler::Unregister(const Routine& routine) {
 
 void Scheduler::Step(const Routine& routine) {
     Unregister(routine);
-    if (const Entry& entry = *Find(routine); entry.owner.IsExpired()) {
-        Log::Error("Routine was still running on sceneObject (unknown) that has been destroyed.\n" + entry.ownerPath);
+    if (const Entry& entry = *Find(routine); OwnerIsGone(entry)) {
+        const std::string name = entry.owner ? entry.owner->name : "unknown";
+        Log::Error("Routine was still running on sceneObject (" + name + ") that has been destroyed." +
+                   (entry.debugInfo.empty() ? "" : "\n" + entry.debugInfo));
         return Finish(routine);
     }
 
@@ -162,8 +199,7 @@ void Scheduler::Step(const Routine& routine) {
         throw;
     }
 
-    if (!Find(routine))
-        return; // its own step stopped it
+    // Its own step may have stopped it, which only renumbers it: it is registered with what the step yielded.
     if (!yielded)
         Finish(routine);
     else if (const Routine* child = std::get_if<Routine>(&routine.Current()))

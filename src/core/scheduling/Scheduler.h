@@ -19,14 +19,16 @@ public:
     // `StartRoutine` and `StopRoutine` hide the engine's, so that no engine routine is started here by mistake.
 
     /// Runs the first step at once. A routine that outlives its owner is ended, with a logged error, before it can
-    /// touch it; so every routine that uses a component needs that component's object as its owner.
+    /// touch it; so every routine that uses a component needs that component's object as its owner. Refused for a
+    /// registered routine; one that waits for a child goes on at once, and one in its own step goes on with it.
     void StartRoutine(const Routine& routine, SceneObject* owner = nullptr);
     void StartRoutine(const Routine& routine, SceneObject& owner) { StartRoutine(routine, &owner); }
-    /// Routines that wait for it go on in the next frame. A child that nobody else waits for is stopped too.
+    /// Routines that wait for it go on in the next frame. A child that nobody else waits for is stopped too. From
+    /// inside its own step it only warns, and the routine goes on with what that step yields.
     void StopRoutine(Routine routine);
     /// False while it waits for a child.
     bool IsRunning(const Routine& routine) const;
-    /// Stops all of the owner's routines.
+    /// Stops all of the owner's routines. Not needed when an object goes: its routines end at their next step.
     void DestroyedSceneObject(const SceneObject& owner);
 
     /// Game seconds until the time it last yielded; negative once that is past.
@@ -56,7 +58,7 @@ private:
         Routine routine;
         std::int64_t serial;
         Ref<SceneObject> owner;
-        std::string ownerPath;
+        std::string debugInfo;
         std::vector<Routine> waiters;
         Routine awaitedChild;
         bool registered = false;
@@ -66,6 +68,9 @@ private:
     const Entry* Find(const Routine& routine) const;
     Entry* Find(const Routine& routine);
     void Admit(const Routine& routine, SceneObject* owner);
+    static std::string DebugInfo(const SceneObject& owner);
+    static bool HasOwner(const Entry& entry);
+    static bool OwnerIsGone(const Entry& entry);
     Turn TurnOf(const Routine& routine) const;
     void Register(const Routine& routine);
     void Unregister(const Routine& routine);
