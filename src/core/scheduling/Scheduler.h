@@ -2,7 +2,8 @@
 
 #include "core/services/SingletonComponent.h"
 
-#include <map>
+#include <cstdint>
+#include <deque>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -53,35 +54,58 @@ private:
         auto operator<=>(const Turn&) const = default;
     };
 
-    /// A routine between its start and its end.
+    using Slot = std::uint32_t;
+
+    /// A routine between its start and its end. Entries stay where they are, so that a slot number is a handle.
     struct Entry {
         Routine routine;
-        std::int64_t serial;
+        std::int64_t serial = 0;
         Ref<SceneObject> owner;
         std::string debugInfo;
         std::vector<Routine> waiters;
         Routine awaitedChild;
-        bool registered = false;
-        std::int64_t registration = 0; // differs for each time it is queued
+        bool inTimedQueue = false;
+        Slot slot = 0;
+    };
+
+    /// A registration in a queue. Stopping a routine leaves it behind; it no longer matches its entry's.
+    struct Queued {
+        Turn turn;
+        Slot slot;
+        std::int64_t registration;
     };
 
     const Entry* Find(const Routine& routine) const;
     Entry* Find(const Routine& routine);
-    void Admit(const Routine& routine, SceneObject* owner);
+    bool IsRegistered(const Entry& entry) const;
+    bool IsCurrent(const Queued& queued) const;
+    Entry& Admit(const Routine& routine, SceneObject* owner);
     static std::string DebugInfo(const SceneObject& owner);
     static bool HasOwner(const Entry& entry);
     static bool OwnerIsGone(const Entry& entry);
-    Turn TurnOf(const Routine& routine) const;
-    void Register(const Routine& routine);
-    void Unregister(const Routine& routine);
-    void Step(const Routine& routine);
-    void WaitForChild(const Routine& parent, const Routine& child);
-    void Finish(const Routine& routine);
+    static Turn TurnOf(const Yield& current, std::int64_t serial);
+    void Register(Entry& entry);
+    void Unregister(Entry& entry);
+    /// The due registrations, in the order in which they step.
+    std::vector<Queued> TakeDue();
+    void Requeue(const Queued& queued);
+    void DropStaleTimes();
+    void Step(Entry& entry);
+    void WaitForChild(Entry& parent, const Routine& child);
+    void Finish(Entry& entry);
     /// Forgets the routine and registers its waiters again, which it returns.
-    std::vector<Routine> Release(const Routine& routine);
+    std::vector<Routine> Release(Entry& entry);
 
-    std::unordered_map<const void*, Entry> _entries;
-    std::map<Turn, Routine> _routines;
+    std::deque<Entry> _slots;
+    std::vector<Slot> _freeSlots;
+    /// Of each slot, the number of its registration: 0 when it is not registered, and a new one each time it is.
+    std::vector<std::int64_t> _registrationOf;
+    std::unordered_map<const void*, Slot> _slotOf;
+    /// A heap, the earliest wake-up on top.
+    std::vector<Queued> _timed;
+    std::size_t _staleTimed = 0;
+    /// In no order: a pass sorts them.
+    std::vector<Queued> _untimed;
     std::int64_t _nextUniqueIdentifier = 0;
     std::int64_t _lastRegistration = 0;
 };

@@ -31,6 +31,11 @@ protected:
     Routine itself;
 };
 
+Routine FailsAt(double time) {
+    co_yield time;
+    throw std::runtime_error("the crane fell over");
+}
+
 Routine Failing() {
     co_yield NextFrame;
     throw std::runtime_error("the crane fell over");
@@ -86,6 +91,27 @@ TEST_F(SchedulerTest, ARoutineStoppedDuringThePassIsSkipped) {
     Started(victim);
     RunFrames(2);
     EXPECT_EQ(Read(), "");
+}
+
+TEST_F(SchedulerTest, AfterAFailureAndManyStopsTheDueRoutinesStillRunInTheirOrder) {
+    const double now = Timing::time();
+    std::vector<Routine> stopped;
+    for (int index = 0; index < 600; ++index)
+        stopped.push_back(Started(After(now + 0.05 + index * 1e-4, "stopped ")));
+    Started(After(now + 0.05 + 2e-4, "c "));
+    Started(After(now + 0.05 + 1e-4, "b "));
+    Started(FailsAt(now + 0.05));
+    Started(After(now + 0.05, "a "));
+    for (const Routine& routine : stopped)
+        scheduler->StopRoutine(routine);
+
+    while (TakeLogged("the crane fell over") == 0) {
+        ASSERT_LT(Timing::time(), now + 1);
+        RunFrames();
+    }
+    EXPECT_EQ(Read(), "") << "the rest of the pass waits for the next frame";
+    RunSeconds(0.1);
+    EXPECT_EQ(Read(), "a b c ");
 }
 
 TEST_F(SchedulerTest, TheWaitersOfARoutineThatThrewGoOn) {
