@@ -158,6 +158,13 @@ TEST_F(SchedulerTest, StartingARoutineAgainIsRefusedOnlyWhileItIsRegistered) {
     RunFrames();
     EXPECT_EQ(Read(), "child ");
 
+    SceneObject& house = SceneObject::Create("House");
+    const Routine owned = After(After(NextFrame, "owned child "), "owned ");
+    scheduler->StartRoutine(owned, house);
+    EXPECT_THROW(scheduler->StartRoutine(owned, house), std::invalid_argument) << "it has an owner";
+    RunFrames();
+    EXPECT_EQ(Read(), "owned child owned ");
+
     itself = Started(StartsItselfAgain());
     EXPECT_EQ(Read(), "first ");
     EXPECT_TRUE(scheduler->IsRunning(itself));
