@@ -157,6 +157,8 @@ TEST_P(RandomCityTest, EveryTotalAgreesWithTheBuildingsAndNothingIsOwed) {
             MoreCashGoldPopupState::Instance()->ClosePopup(false, false);
         Live(1 + Below(5));
         ClosePopups();
+        // The routines of removed buildings end at their next step.
+        TakeLogged("that has been destroyed.");
 
         ExpectTotalsToAgreeWithBuildings();
         EXPECT_GE(Has("Cash"), 0);

@@ -25,6 +25,17 @@ Currencies::Currencies(std::initializer_list<CurrencyValue> currencyValues) {
         SetValue(entry.Currency(), entry.Value());
 }
 
+Currencies::Currencies(const Currencies& copyFrom) : IStorable(copyFrom) {
+    for (const CurrencyValue& entry : copyFrom.values)
+        SetValue(entry.Currency(), entry.Value());
+}
+
+Currencies& Currencies::operator=(const Currencies& copyFrom) {
+    if (this != &copyFrom)
+        *this = Currencies(copyFrom);
+    return *this;
+}
+
 const CurrencyValue* Currencies::Find(std::string_view currency) const {
     const auto found = std::ranges::find(values, currency, &CurrencyValue::Currency);
     return found == values.end() ? nullptr : &*found;
@@ -120,7 +131,8 @@ Currencies Currencies::operator-() const {
 }
 
 Currencies Currencies::operator+(const Currencies& other) const {
-    Currencies sum = *this;
+    // The sum keeps the order of its first operand.
+    Currencies sum(values);
     for (const CurrencyValue& entry : other.values)
         sum.SetValue(entry.Currency(), GetValue(entry.Currency()) + entry.Value());
     return sum;

@@ -24,6 +24,12 @@ public:
     Currencies(std::string_view currency, Decimal value);
     /// A later entry replaces an earlier one of the same name.
     Currencies(std::initializer_list<CurrencyValue> currencyValues);
+    /// A copy has its entries in sorted order, even when the original kept the order of a stored amount.
+    Currencies(const Currencies& copyFrom);
+    Currencies& operator=(const Currencies& copyFrom);
+    Currencies(Currencies&&) = default;
+    Currencies& operator=(Currencies&&) = default;
+    ~Currencies() override = default;
 
     static Currencies Zero() { return {}; }
     static Currencies NonNull(const std::optional<Currencies>& amount) { return amount.value_or(Zero()); }
@@ -66,6 +72,8 @@ public:
     Currencies& operator-=(const Currencies& other) { return *this = *this - other; }
 
 private:
+    explicit Currencies(std::vector<CurrencyValue> values) : values(std::move(values)) {}
+
     const CurrencyValue* Find(std::string_view currency) const;
     template <class Change>
     Currencies WithEachValue(Change change) const;

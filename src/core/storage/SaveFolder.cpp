@@ -18,9 +18,17 @@ std::string FileName(std::int64_t version) {
     return std::string(SaveFolder::DataFilename) + (version == 0 ? "" : std::to_string(version));
 }
 
-std::optional<std::int64_t> ParseVersion(const std::string& fileName) {
+/// The version after "Data", or none with the parse error in `error`.
+std::optional<std::int64_t> ParseVersion(const std::string& fileName, std::string& error) {
     const std::string digits = fileName.substr(SaveFolder::DataFilename.size());
-    return digits.empty() ? 0 : Strings::TryParseInt64(digits);
+    if (digits.empty())
+        return 0;
+    try {
+        return Strings::ParseInt64(digits);
+    } catch (const std::invalid_argument& failure) {
+        error = failure.what();
+        return std::nullopt;
+    }
 }
 
 std::optional<StoredDictionary> LoadDictionary(const std::string& fileName) {
@@ -122,39 +130,38 @@ std::vector<SaveFolder::SaveFile> SaveFolder::ListSaveFiles() const {
     try {
         if (!std::filesystem::exists(path))
             Log::Info("Unable to find files in " + path + " becuase the folder does not exist.");
-        files = Scan();
+        files = Scan(true);
     } catch (const std::exception& failure) {
         Log::Warning("Unable to get files from " + path + ": " + DescribeFailure(failure));
     }
-
-    const SaveFile* lastUnparsed = nullptr;
-    for (const SaveFile& file : files) {
-        if (file.parsedVersion)
-            continue;
-        Log::Warning("Unable to parse fileVersion of " + file.name + ": it is not a number");
-        lastUnparsed = &file;
-    }
-    if (lastUnparsed)
-        Log::Error("Unable to parse fileVersion of " + lastUnparsed->name);
     return files;
 }
 
-std::vector<SaveFolder::SaveFile> SaveFolder::Scan() const {
+std::vector<SaveFolder::SaveFile> SaveFolder::Scan(bool reportUnparsed) const {
     std::vector<SaveFile> files;
     if (!std::filesystem::exists(path))
         return files;
     // Not `Files::List`, to which a folder that cannot be read looks empty.
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(path)) {
         const std::string name = entry.path().filename();
-        if (name.starts_with(DataFilename) && entry.is_regular_file())
-            files.push_back({name, ParseVersion(name)});
+        if (name.starts_with(DataFilename) && entry.is_regular_file()) {
+            SaveFile& file = files.emplace_back(SaveFile{name});
+            file.parsedVersion = ParseVersion(name, file.parseError);
+        }
     }
 
+    std::string lastUnparsed;
     // Among files of one version ("Data5", "Data05") the one that a save writes counts as the newest.
-    const auto rank = [](const SaveFile& file) {
+    const auto rank = [&](const SaveFile& file) {
+        if (reportUnparsed && !file.parsedVersion) {
+            Log::Warning("Unable to parse fileVersion of " + file.name + ": " + file.parseError);
+            lastUnparsed = file.name;
+        }
         return std::tuple(file.Version(), file.name == FileName(file.Version()), file.name);
     };
     std::sort(files.begin(), files.end(), [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+    if (!lastUnparsed.empty())
+        Log::Error("Unable to parse fileVersion of " + lastUnparsed);
     return files;
 }
 

@@ -34,13 +34,15 @@ private:
     struct SaveFile {
         std::string name;
         std::optional<std::int64_t> parsedVersion;
+        std::string parseError;
 
         std::int64_t Version() const { return parsedVersion.value_or(0); }
     };
 
-    /// Oldest first. `ListSaveFiles` also logs what is amiss; `Scan` throws when the folder cannot be read.
+    /// Oldest first. `ListSaveFiles` also logs what is amiss; `Scan` throws when the folder cannot be read, and with
+    /// `reportUnparsed` warns of a name without a number each time the sort compares it.
     std::vector<SaveFile> ListSaveFiles() const;
-    std::vector<SaveFile> Scan() const;
+    std::vector<SaveFile> Scan(bool reportUnparsed = false) const;
     std::string PathOf(const SaveFile& file) const;
     bool Delete(const SaveFile& file) const;
     void DeleteUnfinishedWrites() const;

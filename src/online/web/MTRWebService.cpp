@@ -142,7 +142,9 @@ void MTRWebService::OnDeserialized() {
 void MTRWebService::OnRemoved() {
     if (_isValidNewInstance)
         ServiceLocator::UnregisterServiceObject<IWebService>();
-    if (Scheduler* scheduler = Scheduler::InstanceIfAvailable())
+    // When the object goes, the pull loop ends at its next step; a service taken off an object that stays would
+    // leave it running on nothing.
+    if (Scheduler* scheduler = Scheduler::InstanceIfAvailable(); scheduler && !Object().IsBeingDestroyed())
         scheduler->DestroyedSceneObject(Object());
     SingletonComponent::OnRemoved();
 }

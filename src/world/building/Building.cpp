@@ -80,8 +80,6 @@ std::string Building::InfoText(bool& requireRefresh, bool& canSpeedup) {
 
 void Building::OnGridTileStatusChanged(Status oldStatus) {
     const Status status = tile->status();
-    if (status == Status::Destroyed)
-        StopScheduledWork();
     if (Object().IsBeingDestroyed())
         return;
 
@@ -279,9 +277,10 @@ void Building::Unschedule(Routine& routine) {
 }
 
 void Building::StopScheduledWork() const {
-    // When the whole scene goes, the scheduler takes its routines along.
+    // When the object goes, its routines end at their next step; when the whole scene goes, the scheduler takes
+    // them along. Only a building taken off an object that stays would leave them running on nothing.
     Scheduler* scheduler = Scheduler::InstanceIfAvailable();
-    if (scheduler && !scheduler->Object().IsBeingDestroyed())
+    if (scheduler && !Object().IsBeingDestroyed())
         scheduler->DestroyedSceneObject(Object());
 }
 

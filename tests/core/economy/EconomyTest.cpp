@@ -4,6 +4,8 @@
 #include "core/storage/StoredValue.h"
 #include "support/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 namespace KestrelEngine {
 namespace {
 
@@ -47,6 +49,20 @@ TEST_F(EconomyTest, AmountsAreEqualByNameWhateverTheirOrderOrZeros) {
     EXPECT_TRUE(none == Currencies("Cash", 0));
     EXPECT_TRUE(Currencies("Cash", 0) == none);
     EXPECT_TRUE(loaded != none);
+}
+
+TEST_F(EconomyTest, ACopyOfALoadedAmountIsSortedWhileTheSumKeepsItsOrder) {
+    Currencies loaded;
+    loaded.FromStorage({{"XP", 2_m}, {"Gold", 7.50_m}, {"Cash", 3_m}});
+    const Currencies copy(loaded);
+    Currencies assigned;
+    assigned = loaded;
+    for (const Currencies* sorted : {&copy, static_cast<const Currencies*>(&assigned)}) {
+        EXPECT_EQ(sorted->ToString(), "{Cash:3,Gold:7.50,XP:2}");
+        EXPECT_THAT(sorted->ToStorage().Keys(), ::testing::ElementsAre("Cash", "Gold", "XP"));
+    }
+    EXPECT_EQ(loaded.ToString(), "{XP:2,Gold:7.50,Cash:3}");
+    EXPECT_EQ((loaded + Currencies("Cash", 1)).ToString(), "{XP:2,Gold:7.50,Cash:4}");
 }
 
 TEST_F(EconomyTest, NumbersFollowTheChosenCulture) {

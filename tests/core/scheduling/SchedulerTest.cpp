@@ -4,7 +4,37 @@
 namespace Kestrel::Scheduling {
 namespace {
 
-using SchedulerTest = SchedulingTest;
+class SchedulerTest : public SchedulingTest {
+protected:
+    Routine StartsItselfAgain() {
+        scheduler->StartRoutine(itself);
+        diary += "first ";
+        co_yield NextFrame;
+        diary += "second ";
+    }
+
+    Routine StopsItself() {
+        co_yield NextFrame;
+        scheduler->StopRoutine(itself);
+        diary += "stopped ";
+        co_yield NextFrame;
+        diary += "went on ";
+        co_yield NextFrame;
+        diary += "outlived its owner ";
+    }
+
+    static Routine Destroys(double time, SceneObject* object) {
+        co_yield time;
+        object->Destroy();
+    }
+
+    Routine itself;
+};
+
+Routine FailsAt(double time) {
+    co_yield time;
+    throw std::runtime_error("the crane fell over");
+}
 
 Routine Failing() {
     co_yield NextFrame;
@@ -63,6 +93,27 @@ TEST_F(SchedulerTest, ARoutineStoppedDuringThePassIsSkipped) {
     EXPECT_EQ(Read(), "");
 }
 
+TEST_F(SchedulerTest, AfterAFailureAndManyStopsTheDueRoutinesStillRunInTheirOrder) {
+    const double now = Timing::time();
+    std::vector<Routine> stopped;
+    for (int index = 0; index < 600; ++index)
+        stopped.push_back(Started(After(now + 0.05 + index * 1e-4, "stopped ")));
+    Started(After(now + 0.05 + 2e-4, "c "));
+    Started(After(now + 0.05 + 1e-4, "b "));
+    Started(FailsAt(now + 0.05));
+    Started(After(now + 0.05, "a "));
+    for (const Routine& routine : stopped)
+        scheduler->StopRoutine(routine);
+
+    while (TakeLogged("the crane fell over") == 0) {
+        ASSERT_LT(Timing::time(), now + 1);
+        RunFrames();
+    }
+    EXPECT_EQ(Read(), "") << "the rest of the pass waits for the next frame";
+    RunSeconds(0.1);
+    EXPECT_EQ(Read(), "a b c ");
+}
+
 TEST_F(SchedulerTest, TheWaitersOfARoutineThatThrewGoOn) {
     Started(After(Failing(), "waiter "));
     Started(After(NextFrame, "other "));
@@ -71,15 +122,71 @@ TEST_F(SchedulerTest, TheWaitersOfARoutineThatThrewGoOn) {
     EXPECT_EQ(Read(), "other waiter ");
 }
 
-TEST_F(SchedulerTest, ARoutineWhoseOwnerIsGoneEndsWithoutRunning) {
+TEST_F(SchedulerTest, ARoutineWhoseOwnerIsGoneEndsAtItsNextStepAndItsWaitersGoOnInThatStep) {
+    // Removed before the step, or on its way out since an earlier step of the same pass: neither runs on it.
+    for (const bool removed : {true, false}) {
+        SceneObject& owner = SceneObject::Create("House");
+        const double now = Timing::time();
+        if (!removed)
+            Started(Destroys(now + 1, &owner));
+        const Routine owned = After(now + 1, "owned ");
+        scheduler->StartRoutine(owned, owner);
+        Started(After(owned, "waiter "));
+        Started(After(now + 0.5, "earlier "));
+        Started(After(now + 1, "later "));
+        RunSeconds(0.6);
+        EXPECT_EQ(Read(), "earlier ");
+        if (removed) {
+            owner.Destroy();
+            RunFrames();
+        }
+        RunSeconds(0.5);
+        EXPECT_EQ(Read(), "waiter later ");
+        const std::string name = removed ? "unknown" : "House";
+        EXPECT_EQ(
+            TakeLogged("Routine was still running on sceneObject (" + name + ") that has been destroyed.\n/House: "),
+            1);
+    }
+}
+
+TEST_F(SchedulerTest, StartingARoutineAgainIsRefusedOnlyWhileItIsRegistered) {
+    const Routine child = After(NextFrame, "child ");
+    const Routine parent = Started(After(child, "parent "));
+    EXPECT_FALSE(scheduler->IsRunning(parent));
+    scheduler->StartRoutine(parent);
+    EXPECT_EQ(Read(), "parent ");
+    RunFrames();
+    EXPECT_EQ(Read(), "child ");
+
+    SceneObject& house = SceneObject::Create("House");
+    const Routine owned = After(After(NextFrame, "owned child "), "owned ");
+    scheduler->StartRoutine(owned, house);
+    EXPECT_THROW(scheduler->StartRoutine(owned, house), std::invalid_argument) << "it has an owner";
+    RunFrames();
+    EXPECT_EQ(Read(), "owned child owned ");
+
+    itself = Started(StartsItselfAgain());
+    EXPECT_EQ(Read(), "first ");
+    EXPECT_TRUE(scheduler->IsRunning(itself));
+    RunFrames();
+    EXPECT_EQ(Read(), "second ");
+}
+
+TEST_F(SchedulerTest, ARoutineStoppedInItsOwnStepWarnsAndGoesOn) {
     SceneObject& owner = SceneObject::Create("House");
-    const Routine owned = After(1.0, "owned ");
-    scheduler->StartRoutine(owned, owner);
-    Started(After(owned, "waiter "));
+    itself = StopsItself();
+    scheduler->StartRoutine(itself, owner);
+    Started(After(NextFrame, "started later "));
+    RunFrames();
+    EXPECT_EQ(Read(), "stopped started later ");
+    EXPECT_EQ(TakeLogged("Unable to find routine in _parents"), 1);
+    RunFrames();
+    EXPECT_EQ(Read(), "went on ");
+
     owner.Destroy();
-    RunSeconds(1.1);
-    EXPECT_EQ(Read(), "waiter ");
-    EXPECT_EQ(TakeLogged("that has been destroyed.\n/House"), 1);
+    RunFrames(2);
+    EXPECT_EQ(Read(), "");
+    EXPECT_EQ(TakeLogged("that has been destroyed."), 1);
 }
 
 TEST_F(SchedulerTest, ReadyMadeWaitsCountFramesAndGameTime) {

@@ -88,6 +88,15 @@ TEST_F(StorageTest, TheFourteenHighestVersionsAreKeptAndOddNamesGoFirst) {
     EXPECT_EQ(MarkAfterRestart(), 20);
 }
 
+TEST_F(StorageTest, AnUnnumberedFileIsReportedWithItsParseErrorEachTimeTheSortMeetsIt) {
+    for (int version = 1; version <= 20; ++version)
+        Files::WriteSafely(CityFile("Data" + std::to_string(version)), ValueWriter::Encode(StoredDictionary{}));
+    Files::WriteSafely(CityFile("Data99x"), ValueWriter::Encode(StoredDictionary{}));
+    City();
+    EXPECT_GE(TakeLogged("Unable to parse fileVersion of Data99x: Input string was not in a correct format."), 2);
+    EXPECT_EQ(TakeLogged("Unable to parse fileVersion of Data99x"), 1);
+}
+
 TEST_F(StorageTest, ASaveAfterAFallBackOutranksTheSkippedFiles) {
     SaveDaily(2);
     const Bytes second = *Files::ReadBytes(CityFile("Data2"));

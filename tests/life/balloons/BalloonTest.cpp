@@ -210,6 +210,7 @@ TEST_F(BalloonTest, TheUpgradeWishOpensItsHouseUnlessThatHasGone) {
     town->Remove(HouseCell);
     TapBalloon();
     EXPECT_FALSE(PopupManager::Instance()->PopupIsOpen()) << "gone before the tap";
+    EXPECT_EQ(TakeLogged("Routine was still running on sceneObject (unknown) that has been destroyed."), 1);
 }
 
 TEST_F(BalloonTest, AMissionOutlivesItsVehicleUntilItsTimeIsUp) {

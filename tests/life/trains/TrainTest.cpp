@@ -143,6 +143,8 @@ TEST_F(TrainTest, StaysWholeAsItShrinksAndGrows) {
             ids.insert(wagon->WagonId);
         EXPECT_EQ(ids.size(), length);
     }
+    // The removed power plant's balancing, at its next step.
+    EXPECT_EQ(TakeLogged("sceneObject (unknown) that has been destroyed.\n/Island/Grid/solar_farm: "), 1);
 }
 
 TEST_F(TrainTest, AStandingTrainGrowsOnlyOnceItMovesAgain) {

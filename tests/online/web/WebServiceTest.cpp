@@ -230,6 +230,14 @@ TEST_F(WebServiceTest, AReloadedIslandHasOnePullLoop) {
     EXPECT_EQ(Pulls(), 1u);
 }
 
+TEST_F(WebServiceTest, APullLoopWhoseServiceHasGoneEndsAtItsNextStep) {
+    Start();
+    Service().Object().Destroy();
+    game->Wait(12);
+    EXPECT_EQ(Pulls(), 0u);
+    EXPECT_EQ(TakeLogged("Routine was still running on sceneObject (unknown) that has been destroyed."), 2);
+}
+
 TEST_F(WebServiceTest, TheGamePlaysOnWhileTheServerHangs) {
     Start();
     server.On("/", Reply::Hang());

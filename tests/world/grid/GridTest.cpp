@@ -58,6 +58,8 @@ TEST_F(GridTest, TheLayoutFollowsPlacingRemovingAndMovingInTheOrderOfAWholeWrite
     EXPECT_EQ(kept, (std::vector<std::string>{"12,12", "20,20", "6,6"}));
     Grid().Object().GetComponent<Serializing>()->Serialize();
     EXPECT_EQ(SavedCity().GetOrAddDictionary("Grid").Keys(), kept);
+    // Each removed hut's power balancing ends at its next step, in the frame in which the hut goes.
+    EXPECT_EQ(TakeLogged("Routine was still running on sceneObject (hut) that has been destroyed."), 2);
 }
 
 TEST_F(GridTest, DamagedLayoutEntriesAreSkippedAndTheRestLoads) {
@@ -82,6 +84,7 @@ TEST_F(GridTest, ATileRemovedByAnOverlapWhileLoadingLeavesTheLayoutAndRunsNoMore
     EXPECT_EQ(TakeLogged("In order to build hut at (4,4), we need to remove house at (4,4)"), 1);
     EXPECT_EQ(SavedLayout(), (Layout{{"4,4", "hut"}}));
     EXPECT_FALSE(SavedCity().Contains("Tile(5,5)"));
+    EXPECT_EQ(TakeLogged("that has been destroyed.\n/Island/Grid/house: "), 4);
 }
 
 TEST_F(GridTest, NeighboursAreListedOncePerCellAndStopAtTheEdge) {
