@@ -276,5 +276,14 @@ TEST_F(DamagedCityTest, AnIslandThatFailsToLoadSaysSoAndSavesNothing) {
     EXPECT_FALSE(game->Shows(Localization::Get("island_failed_to_load")));
 }
 
+TEST_F(DamagedCityTest, ANewCityIsWrittenAsSoonAsItsIslandHasStarted) {
+    StartOnIsland();
+    const Currencies balance = Balance();
+    ASSERT_TRUE(fs::exists(CityFolder()));
+    EXPECT_EQ(SaveFiles().size(), std::size_t(1));
+    Kill();
+    ExpectTheWholeCity(balance, "after a kill in the first minute");
+}
+
 } // namespace
 } // namespace Testing
