@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/text/Localization.h"
 #include "life/flow/SceneNames.h"
+#include "platform/desktop/NotificationFile.h"
 #include "support/drive/GameTest.h"
 #include "support/drive/Town.h"
 
@@ -261,6 +262,7 @@ TEST_F(DamagedCityTest, TheInstallAndPlayerTreesFallBackToTheirNewestWholeVersio
 TEST_F(DamagedCityTest, AnIslandThatFailsToLoadSaysSoAndSavesNothing) {
     PlaySeveralDays();
     const Files whole = SaveFiles();
+    ASSERT_FALSE(Vantor::NotificationFile::Read().empty());
     breakIsland = true;
     StartOnIsland();
     EXPECT_EQ(TakeLogged("A part of the island broke."), 1);
@@ -270,10 +272,14 @@ TEST_F(DamagedCityTest, AnIslandThatFailsToLoadSaysSoAndSavesNothing) {
     game->SetPaused(false);
     Restart(Day);
     EXPECT_EQ(SaveFiles(), whole);
+    // Nor are reminders planned from a city that could not be read.
+    EXPECT_TRUE(Vantor::NotificationFile::Read().empty());
 
     breakIsland = false;
     ExpectTheWholeCity(NewestBalance(whole), "after a start that failed");
     EXPECT_FALSE(game->Shows(Localization::Get("island_failed_to_load")));
+    Restart();
+    EXPECT_FALSE(Vantor::NotificationFile::Read().empty());
 }
 
 TEST_F(DamagedCityTest, ANewCityIsWrittenAsSoonAsItsIslandHasStarted) {
