@@ -62,6 +62,7 @@ void CheckInstall(StoredCheck& check, const StoredDictionary& root) {
 
 void RegisterStoredReaders() {
     StoredCheck::AddReader(StorageLifecycle::Game, CheckCity);
+    StoredCheck::AddReader(StorageLifecycle::Player, &MTRWebService::CheckPlayerStored);
     StoredCheck::AddReader(StorageLifecycle::Forever, CheckInstall);
 }
 

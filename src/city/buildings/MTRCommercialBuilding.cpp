@@ -324,8 +324,9 @@ void MTRCommercialBuilding::OnUpgradeCompleted(double endTime) {
 
 void MTRCommercialBuilding::CheckStored(StoredCheck& check, const StoredDictionary& values) {
     for (const char* key : {MaxEmployeesKey, EmployeesKey})
-        check.Expect<int>(values, key);
-    check.Expect<Currencies>(values, ProfitKey);
+        check.Expect<int>(values, key, StoredCheck::Between(0, HighestStoredCount));
+    // Collected into the balance.
+    check.Expect<Currencies>(values, ProfitKey, [](const Currencies& profit) { return !profit.ContainsNegative(); });
     check.Expect<double>(values, ProfitTimestampKey, StoredCheck::Finite<double>());
 }
 

@@ -81,7 +81,7 @@ void MTRPowerBuilding::OnUpgradeCompleted(double endTime) {
 }
 
 void MTRPowerBuilding::CheckStored(StoredCheck& check, const StoredDictionary& values) {
-    check.Expect<int>(values, PowerProductionKey);
+    check.Expect<int>(values, PowerProductionKey, StoredCheck::Between(0, HighestStoredCount));
 }
 
 } // namespace MTR

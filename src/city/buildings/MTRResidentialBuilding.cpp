@@ -130,8 +130,9 @@ void MTRResidentialBuilding::OnUpgradeCompleted(double endTime) {
 }
 
 void MTRResidentialBuilding::CheckStored(StoredCheck& check, const StoredDictionary& values) {
+    // Each resident who moves in counts towards an achievement.
     for (const char* key : {PeopleKey, MaxPeopleKey})
-        check.Expect<int>(values, key);
+        check.Expect<int>(values, key, StoredCheck::Between(0, HighestStoredCount));
 }
 
 } // namespace MTR

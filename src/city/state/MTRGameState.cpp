@@ -195,7 +195,10 @@ void MTRGameState::CheckStored(StoredCheck& check, const StoredDictionary& root)
     if (!city)
         return;
     check.ExpectNotNull<int>(*city, LevelKey, StoredCheck::Between(1, HighestLevel));
-    for (const char* key : {BalanceKey, CurrenciesEarnedKey, CurrenciesSpentKey})
+    // Money is only ever spent that the player has.
+    check.ExpectNotNull<Currencies>(*city, BalanceKey,
+                                    [](const Currencies& balance) { return !balance.ContainsNegative(); });
+    for (const char* key : {CurrenciesEarnedKey, CurrenciesSpentKey})
         check.ExpectNotNull<Currencies>(*city, key);
     check.Expect<Decimal>(*city, UnprocessedChestGoldKey);
     check.Expect<std::int64_t>(*city, TotalMinutesPlayedKey, StoredCheck::AtLeast<std::int64_t>(0));

@@ -79,6 +79,10 @@ bool Currencies::ContainsPositive(std::string_view currency) const {
     return GetValue(currency).Sign() > 0;
 }
 
+bool Currencies::ContainsNegative() const {
+    return std::ranges::any_of(values, [](const CurrencyValue& entry) { return entry.Value().Sign() < 0; });
+}
+
 bool Currencies::ContainsApproximate(std::string_view currency) const {
     return !GetValue(currency).IsZero();
 }

@@ -45,6 +45,8 @@ public:
     /// It has an entry, whatever its value.
     bool Contains(std::string_view currency) const;
     bool ContainsPositive(std::string_view currency) const;
+    /// It has a value below zero, which no balance, profit or payment can hold.
+    bool ContainsNegative() const;
     /// It has an entry that is not zero.
     bool ContainsApproximate(std::string_view currency) const;
     /// What this amount is short of `other`, as positive values.

@@ -25,8 +25,11 @@ void IslandStartWatch::OnCreate() {
 void IslandStartWatch::OnFrame() {
     if (watching && ++frames >= WatchedFrames) {
         StopWatching();
-        if (!StartFailed())
-            Storage::SetSaving(Storage::Saving::Everything);
+        if (StartFailed())
+            return;
+        Storage::SetSaving(Storage::Saving::Everything);
+        // What the press of Play held back: a new city reaches its first file now, not at the first autosave.
+        Storage::SaveLifecycle(StorageLifecycle::Game);
     }
 }
 

@@ -8,8 +8,8 @@ namespace MTR {
 
 /// Watches the island's start: the moments in which its objects are created, read their saved state and take their
 /// first frames. An exception there means that the island failed to load. Then the notice says so, and nothing is
-/// saved for the rest of the run, so that the files before stay as they were. Once the start is over, the city may be
-/// saved again. The first component of the island's scene, so that it sees the others start.
+/// saved for the rest of the run, so that the files before stay as they were. Once the start is over, the city is saved
+/// and may be saved again. The first component of the island's scene, so that it sees the others start.
 class IslandStartWatch : public Component {
 public:
     /// The start is over after these: the first frame, and the first steps of the routines it began.

@@ -22,6 +22,8 @@ class MTRWebService : public SingletonComponent<MTRWebService>, public IWebServi
 public:
     /// What `OnDeserialize` reads, checked as the save file loads (see `StoredCheck`).
     static void CheckStored(StoredCheck& check, const StoredDictionary& values);
+    /// What `RestorePlayerValues` reads of the player's tree, checked likewise.
+    static void CheckPlayerStored(StoredCheck& check, const StoredDictionary& root);
     using PullRequestCompletedHandler = Action<>;
     using PropertyMap = OrderedMap<std::string, std::string>;
 

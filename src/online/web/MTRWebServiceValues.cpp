@@ -319,11 +319,22 @@ void MTRWebService::CheckStored(StoredCheck& check, const StoredDictionary& valu
         check.Expect<std::string>(values, key);
     for (const char* key : {"sessionsPlayed", "daysPlayed"})
         check.Expect<int>(values, key);
+    // Paid at the next answer: as from the server, only what adds to the balance.
     for (const char* key : {"undelivered", "friendRewards"})
-        check.Expect<Currencies>(values, key);
+        check.Expect<Currencies>(values, key, [](const Currencies& amount) { return !amount.ContainsNegative(); });
     check.Expect<std::int64_t>(values, "saleExpiry", StoredCheck::Between<std::int64_t>(0, DateTime::MaxTicks));
     for (const char* key : {"isCheater", "interstitialsAllowed"})
         check.Expect<bool>(values, key);
+}
+
+void MTRWebService::CheckPlayerStored(StoredCheck& check, const StoredDictionary& root) {
+    for (const char* key : {PlayerKeys::UserKey, PlayerKeys::ImportedUid})
+        check.Expect<std::string>(root, key);
+    check.Expect<std::int64_t>(root, PlayerKeys::UserId);
+    // The same limits as an answer may set.
+    for (const char* key : {PlayerKeys::VideoTimespan, PlayerKeys::VideoTimeout})
+        check.Expect<std::int64_t>(root, key, StoredCheck::Between<std::int64_t>(0, DateTime::MaxTicks));
+    check.Expect<int>(root, PlayerKeys::VideoMax, StoredCheck::AtLeast(0));
 }
 
 } // namespace MTR

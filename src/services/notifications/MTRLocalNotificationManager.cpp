@@ -1,6 +1,7 @@
 #include "services/notifications/MTRLocalNotificationManager.h"
 
 #include "core/settings/NativeGameVersion.h"
+#include "life/flow/IslandStartWatch.h"
 #include "life/settings/MTRSettings.h"
 #include "online/web/MTRWebService.h"
 #include "services/notifications/Notifier.h"
@@ -38,6 +39,9 @@ void MTRLocalNotificationManager::RequestPermissions() {
 }
 
 const std::vector<PlannedNotification>& MTRLocalNotificationManager::SetNotifications() {
+    // A city that failed to load would plan from what it could not read; the reminders of the last good run stay.
+    if (IslandStartWatch::StartFailed())
+        return _plannedNotifications;
     CancelAllNotifications();
     if (!MTRSettings::Instance().NotificationsEnabled())
         return _plannedNotifications;
@@ -58,6 +62,8 @@ const std::vector<PlannedNotification>& MTRLocalNotificationManager::SetNotifica
 }
 
 void MTRLocalNotificationManager::CancelAllNotifications() {
+    if (IslandStartWatch::StartFailed())
+        return;
     _plannedNotifications.clear();
     Notifier::CancelAllNotifications();
 }

@@ -24,6 +24,9 @@ class Building : public Component, public ISerializingListener, public ITileList
 public:
     /// What `OnDeserialize` reads, checked as the save file loads (see `StoredCheck`).
     static void CheckStored(StoredCheck& check, const StoredDictionary& values);
+    /// Of the people, jobs and power that a building keeps: far beyond any building's, and far below where the island's
+    /// sums of them would overflow.
+    static constexpr int HighestStoredCount = 100'000;
     static constexpr char DemolishIconKey[] = "Demolish";
     static constexpr int DemolishIconPriority = 1000;
     static constexpr char MissingRoadIconKey[] = "MissingRoad";

@@ -110,7 +110,7 @@ void PoweredBuilding::OnUpgradeCompleted(double endTime) {
 
 void PoweredBuilding::CheckStored(StoredCheck& check, const StoredDictionary& values) {
     for (const char* key : {PowerConsumedKey, PowerNeededKey})
-        check.Expect<int>(values, key);
+        check.Expect<int>(values, key, StoredCheck::Between(0, HighestStoredCount));
 }
 
 } // namespace KestrelEngine

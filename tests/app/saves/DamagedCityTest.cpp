@@ -9,6 +9,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/text/Localization.h"
 #include "life/flow/SceneNames.h"
+#include "platform/desktop/NotificationFile.h"
 #include "support/drive/GameTest.h"
 #include "support/drive/Town.h"
 
@@ -149,6 +150,7 @@ const std::vector<Damage>& DamagedValues() {
         {{"GameState", "Balance"}, StoredList()},
         {{"GameState", "Balance"}, StoredDictionary{{"Cash", 5}}},
         {{"GameState", "Balance"}, nan},
+        {{"GameState", "Balance"}, Currencies{{CurrencyNames::Cash, -1'000'000}}},
         {{"GameState", "CurrenciesSpent"}, 7},
         {{"GameState", "Level"}, 0},
         {{"GameState", "Level"}, -3},
@@ -171,8 +173,15 @@ const std::vector<Damage>& DamagedValues() {
         {{"Tile(", "level"}, -1},
         {{"Tile(", "hasRoad"}, 1},
         {{"Tile(", ""}, StoredArray()},
+        // The bakery, the cottage and the hydro station: what is paid out or counted from their values.
+        {{"Tile(40,66)", "profit"}, Currencies{{CurrencyNames::Cash, -1'000'000}}},
+        {{"Tile(40,66)", "employees"}, -1000},
+        {{"Tile(36,66)", "people"}, std::numeric_limits<int>::max()},
+        {{"Tile(21,71)", "powerProduction"}, std::numeric_limits<int>::max()},
         {{"WebService", "userId"}, "me"},
         {{"WebService", "saleExpiry"}, std::numeric_limits<std::int64_t>::max()},
+        {{"WebService", "undelivered"}, Currencies{{CurrencyNames::Cash, -1'000'000'000'000}}},
+        {{"WebService", "friendRewards"}, Currencies{{CurrencyNames::Gold, -999}}},
         {{"Tutorial", "tutorialState"}, 1'000'000},
     };
     return damages;
@@ -222,31 +231,38 @@ TEST_F(DamagedCityTest, WithNoWholeVersionWhatCanBeReadIsLoaded) {
     EXPECT_EQ(TakeLogged("is whole. Loading what can be read"), 1);
 }
 
-TEST_F(DamagedCityTest, TheInstallTreeFallsBackToItsNewestWholeVersion) {
+TEST_F(DamagedCityTest, TheInstallAndPlayerTreesFallBackToTheirNewestWholeVersions) {
     PlaySeveralDays();
-    const Files whole = SaveFiles(InstallFolder());
-    ASSERT_GT(whole.size(), std::size_t(1));
-    const std::vector<Damage> damages = {
-        {{"VideoRewards2", ""}, "capped"},
-        {{"VideoRewards2", "dictionary", "LastVideoWatchedTime"}, std::numeric_limits<std::int64_t>::max()},
-        {{"VideoRewards2", "dictionary", "VideosWatchedThisTimespan"}, 2.5},
-        {{"CrashWatchingInterstitialManager", "dictionary", "LastInfoPopupTime"}, "yesterday"},
+    const fs::path player = InstallFolder() / "Player";
+    const std::vector<std::pair<fs::path, Damage>> damages = {
+        {InstallFolder(), {{"VideoRewards2", ""}, "capped"}},
+        {InstallFolder(),
+         {{"VideoRewards2", "dictionary", "LastVideoWatchedTime"}, std::numeric_limits<std::int64_t>::max()}},
+        {InstallFolder(), {{"VideoRewards2", "dictionary", "VideosWatchedThisTimespan"}, 2.5}},
+        {InstallFolder(), {{"CrashWatchingInterstitialManager", "dictionary", "LastInfoPopupTime"}, "yesterday"}},
+        // The video limits that an answer set, which a new answer could not have set so.
+        {player, {{"videoRewardsMax"}, -5}},
+        {player, {{"videoRewardTimeout"}, std::int64_t(-1)}},
+        {player, {{"userId"}, "me"}},
     };
-    for (const Damage& damage : damages) {
-        WriteDamaged(whole, damage, InstallFolder());
+    for (const auto& [folder, damage] : damages) {
+        const Files whole = SaveFiles(folder);
+        ASSERT_GT(whole.size(), std::size_t(1));
+        WriteDamaged(whole, damage, folder);
         StartOnIsland();
         EXPECT_TRUE(game->CanTap("ShopButton")) << Describe(damage);
         EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1) << Describe(damage);
         Restart();
         for (const auto& [name, bytes] : whole)
-            EXPECT_EQ(SaveFiles(InstallFolder()).at(name), bytes) << name << " after " << Describe(damage);
-        PutBack(whole, InstallFolder());
+            EXPECT_EQ(SaveFiles(folder).at(name), bytes) << name << " after " << Describe(damage);
+        PutBack(whole, folder);
     }
 }
 
 TEST_F(DamagedCityTest, AnIslandThatFailsToLoadSaysSoAndSavesNothing) {
     PlaySeveralDays();
     const Files whole = SaveFiles();
+    ASSERT_FALSE(Vantor::NotificationFile::Read().empty());
     breakIsland = true;
     StartOnIsland();
     EXPECT_EQ(TakeLogged("A part of the island broke."), 1);
@@ -256,10 +272,23 @@ TEST_F(DamagedCityTest, AnIslandThatFailsToLoadSaysSoAndSavesNothing) {
     game->SetPaused(false);
     Restart(Day);
     EXPECT_EQ(SaveFiles(), whole);
+    // Nor are reminders planned from a city that could not be read.
+    EXPECT_TRUE(Vantor::NotificationFile::Read().empty());
 
     breakIsland = false;
     ExpectTheWholeCity(NewestBalance(whole), "after a start that failed");
     EXPECT_FALSE(game->Shows(Localization::Get("island_failed_to_load")));
+    Restart();
+    EXPECT_FALSE(Vantor::NotificationFile::Read().empty());
+}
+
+TEST_F(DamagedCityTest, ANewCityIsWrittenAsSoonAsItsIslandHasStarted) {
+    StartOnIsland();
+    const Currencies balance = Balance();
+    ASSERT_TRUE(fs::exists(CityFolder()));
+    EXPECT_EQ(SaveFiles().size(), std::size_t(1));
+    Kill();
+    ExpectTheWholeCity(balance, "after a kill in the first minute");
 }
 
 } // namespace
