@@ -96,6 +96,8 @@ void Window::HandleEvents(int waitMilliseconds) {
             Application::Quit();
         else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             Measure();
+        else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
+            canvas->Lost();
         else
             PostInputEvent(event, density);
     }
