@@ -264,6 +264,17 @@ void SoftwareCanvas::Paint(const DrawList& list) {
         runs[std::size_t(band)] = tiles.Runs(band);
     repainted = Rectangles(runs, picture.height);
 
+    // Each band visits only the shapes that reach into it, in their order.
+    std::vector<std::vector<std::uint32_t>> inBand(std::size_t(tiles.rows));
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const PaintedFrame::Box box = shapes[i].Box();
+        if (box.left >= box.right || box.top >= box.bottom)
+            continue;
+        for (int band = std::max(box.top, 0) / BandHeight; band < tiles.rows && band * BandHeight < box.bottom; ++band)
+            if (!runs[std::size_t(band)].empty())
+                inBand[std::size_t(band)].push_back(std::uint32_t(i));
+    }
+
     std::atomic<int> nextBand = 0;
     const std::function<void()> paintBands = [&] {
         for (int band; (band = nextBand.fetch_add(1)) < tiles.rows;) {
@@ -274,8 +285,8 @@ void SoftwareCanvas::Paint(const DrawList& list) {
             for (const Run& run : bandRuns)
                 for (int y = top; y < bottom; ++y)
                     PixelSpans::Fill(&picture.At(run.from, y), run.to - run.from, background, Blend::Opaque);
-            for (const Shape& shape : shapes)
-                shape.Paint(picture, top, bottom, bandRuns);
+            for (const std::uint32_t index : inBand[std::size_t(band)])
+                shapes[index].Paint(picture, top, bottom, bandRuns);
         }
     };
 
