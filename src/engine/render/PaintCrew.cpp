@@ -3,21 +3,21 @@
 namespace Vantor {
 
 PaintCrew::PaintCrew(unsigned count) {
-    helpers.reserve(count);
+    threads.reserve(count);
     for (unsigned i = 0; i < count; ++i)
-        helpers.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
+        threads.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
 }
 
 PaintCrew::~PaintCrew() {
-    for (std::jthread& helper : helpers)
-        helper.request_stop();
+    for (std::jthread& thread : threads)
+        thread.request_stop();
 }
 
 void PaintCrew::Together(const std::function<void()>& shared) {
     {
         const std::scoped_lock lock(mutex);
         work = &shared;
-        working = unsigned(helpers.size());
+        working = unsigned(threads.size());
         ++round;
     }
     wake.notify_all();

@@ -13,13 +13,13 @@ namespace Vantor {
 /// thread that asks, and are joined when the crew goes.
 class PaintCrew {
 public:
-    /// Helpers besides the thread that calls `Together`.
+    /// Threads besides the one that calls `Together`.
     explicit PaintCrew(unsigned count);
     ~PaintCrew();
     PaintCrew(const PaintCrew&) = delete;
     PaintCrew& operator=(const PaintCrew&) = delete;
 
-    /// Runs `shared` on each helper and on the caller at once, and returns when all of them have finished it. It
+    /// Runs `shared` on each of the crew and on the caller at once, and returns when all of them have finished it. It
     /// must share the work out itself, and must not throw.
     void Together(const std::function<void()>& shared);
 
@@ -33,7 +33,7 @@ private:
     std::uint64_t round = 0;
     unsigned working = 0;
     // Last, so that the threads are joined before what they use goes.
-    std::vector<std::jthread> helpers;
+    std::vector<std::jthread> threads;
 };
 
 } // namespace Vantor

@@ -17,7 +17,7 @@ namespace {
 constexpr int BandHeight = 16;
 constexpr int TileWidth = 16;
 constexpr unsigned MostThreads = 4;
-// Fewer tiles to paint take less time than waking the helpers.
+// Fewer tiles to paint take less time than waking the painting threads.
 constexpr int FewestTilesToShare = 96;
 
 /// With its edge repeated all round, so that filtering needs no checks.
