@@ -9,6 +9,7 @@
 #include "core/storage/Storage.h"
 #include "engine/base/Process.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/SoftwareCanvas.h"
 #include "ui/hud/HUDConfirmState.h"
 #include "ui/popups/PopupManager.h"
 #include "world/grid/IsometricGrid.h"
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string_view>
 
 using namespace MTR;
@@ -32,6 +34,8 @@ constexpr double WarpScale = 1000;
 // Where a placement is made over and over: a cell in the middle of the starting land.
 constexpr GridIndex PlacementCell{41, 68};
 constexpr const char* PlacedBuilding = "apartment_block";
+// Two seconds of the game.
+constexpr int PaintedFrames = 120;
 
 Harborview& Controller() {
     return *MTRGameStats::Instance()->city;
@@ -83,6 +87,39 @@ void DrawList(benchmark::State& state, Extent extent) {
     Describe(state, city);
     state.counters["quads"] = double(quads);
     state.counters["batches"] = double(batches);
+}
+
+/// One frame of the game at the default zoom, and its picture painted on a canvas that keeps the last one (or, when
+/// `whole`, on a new canvas each time, as every frame was painted before). Only the painting is timed.
+void Paint(benchmark::State& state, Extent extent, bool whole) {
+    City& city = City::Open(extent);
+    Vantor::HeadlessHost& host = city.Game().Host();
+    std::optional<Vantor::SoftwareCanvas> canvas;
+    canvas.emplace();
+    canvas->Paint(Vantor::Rendering::Current().Compose());
+    double repainted = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        host.Step();
+        const Vantor::DrawList& list = Vantor::Rendering::Current().Compose();
+        if (whole)
+            canvas.emplace();
+        state.ResumeTiming();
+        canvas->Paint(list);
+        for (const Vantor::PixelRect& area : canvas->Repainted())
+            repainted += double(area.width) * area.height;
+    }
+    Describe(state, city);
+    const Vantor::Image& picture = canvas->Picture();
+    state.counters["repainted"] = repainted / double(state.iterations()) / (double(picture.width) * picture.height);
+}
+
+void PaintFrame(benchmark::State& state, Extent extent) {
+    Paint(state, extent, false);
+}
+
+void PaintWholeFrame(benchmark::State& state, Extent extent) {
+    Paint(state, extent, true);
 }
 
 /// Opens the shop's placement on a cleared spot, as the player would, ready to be confirmed.
@@ -140,6 +177,7 @@ void Register() {
         {"FrameUpdate", FrameUpdate}, {"FrameUpdateInWarp", FrameUpdateInWarp},
         {"DrawList", DrawList},       {"PlaceBuilding", PlaceBuilding},
         {"SaveCity", SaveCity},       {"LoadCity", LoadCity},
+        {"PaintFrame", PaintFrame},   {"PaintWholeFrame", PaintWholeFrame},
     };
     for (const auto& [name, measure] : Measures)
         for (const auto& [size, extent] : {std::pair{"full", Extent::Full}, std::pair{"quarter", Extent::Quarter}}) {
@@ -148,6 +186,9 @@ void Register() {
             // Each load is a whole start of the game.
             if (measure == LoadCity)
                 benchmark->Iterations(3);
+            // The painting is shared out among threads.
+            if (measure == PaintFrame || measure == PaintWholeFrame)
+                benchmark->MeasureProcessCPUTime()->UseRealTime()->Iterations(PaintedFrames);
         }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/render/SoftwareCanvas.h"
 
 #include <SDL.h>
+#include <utility>
 
 namespace Vantor {
 namespace {
@@ -20,15 +21,39 @@ public:
             throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
         software.Paint(list);
         const Image& picture = software.Picture();
-        SDL_ConvertPixels(std::min(picture.width, surface->w), std::min(picture.height, surface->h),
-                          SDL_PIXELFORMAT_RGB888, picture.pixels.data(), picture.width * int(sizeof(Pixel)),
-                          surface->format->format, surface->pixels, surface->pitch);
-        SDL_UpdateWindowSurface(window);
+        const PixelRect whole{0, 0, std::min(picture.width, surface->w), std::min(picture.height, surface->h)};
+        // A new surface, or a window that lost what it showed, takes the whole picture; otherwise what changed.
+        const bool fresh = std::exchange(lost, false) || surface != shown || whole != shownArea;
+        shown = surface;
+        shownArea = whole;
+
+        rectangles.clear();
+        for (const PixelRect& area : fresh ? std::vector{whole} : software.Repainted()) {
+            const int right = std::min(area.x + area.width, whole.width);
+            const int bottom = std::min(area.y + area.height, whole.height);
+            if (area.x >= right || area.y >= bottom)
+                continue;
+            SDL_ConvertPixels(right - area.x, bottom - area.y, SDL_PIXELFORMAT_RGB888,
+                              picture.pixels.data() + std::size_t(area.y) * picture.width + area.x,
+                              picture.width * int(sizeof(Pixel)), surface->format->format,
+                              static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t(area.y) * surface->pitch +
+                                  std::ptrdiff_t(area.x) * surface->format->BytesPerPixel,
+                              surface->pitch);
+            rectangles.push_back({area.x, area.y, right - area.x, bottom - area.y});
+        }
+        if (!rectangles.empty())
+            SDL_UpdateWindowSurfaceRects(window, rectangles.data(), int(rectangles.size()));
     }
+
+    void Lost() override { lost = true; }
 
 private:
     SDL_Window* window;
     SoftwareCanvas software;
+    SDL_Surface* shown = nullptr;
+    PixelRect shownArea;
+    bool lost = true;
+    std::vector<SDL_Rect> rectangles;
 };
 
 } // namespace

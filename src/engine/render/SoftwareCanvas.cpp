@@ -1,18 +1,24 @@
 #include "engine/render/SoftwareCanvas.h"
 
+#include "engine/render/PaintCrew.h"
 #include "engine/render/PixelSpans.h"
 #include "engine/render/Texture.h"
 
 #include <array>
 #include <atomic>
+#include <span>
 #include <thread>
 
 namespace Vantor {
 namespace {
 
-// Rows that one thread paints at a time: few enough to stay in its cache.
-constexpr int BandHeight = 48;
+// Rows that one thread paints at a time: few enough to stay in its cache. With the tile width, the grain of what is
+// painted again: about a car.
+constexpr int BandHeight = 16;
+constexpr int TileWidth = 16;
 constexpr unsigned MostThreads = 4;
+// Fewer tiles to paint take less time than waking the painting threads.
+constexpr int FewestTilesToShare = 96;
 
 /// With its edge repeated all round, so that filtering needs no checks.
 class SoftwareTexture : public CanvasTexture {
@@ -34,6 +40,12 @@ int FirstPixel(float edge, int low, int high) {
     const int whole = int(limited);
     return whole + (float(whole) < limited);
 }
+
+/// Columns from `from` to `to`, excluded, of one band that are to be painted again.
+struct Run {
+    int from;
+    int to;
+};
 
 /// A quad made ready to be painted row by row.
 class Shape {
@@ -58,15 +70,30 @@ public:
         atCorner = quad.source.Min() * scale + Vector2{shift, shift};
     }
 
-    void Paint(Image& picture, int fromRow, int toRow) const {
+    PaintedFrame::Box Box() const { return {left, top, right, bottom}; }
+
+    /// Within the rows and the runs of columns only. Each pixel comes out as in a whole repaint: the walk through
+    /// the texture is that of the whole row, whatever part of it is painted.
+    void Paint(Image& picture, int fromRow, int toRow, std::span<const Run> runs) const {
+        if (left >= runs.back().to || right <= runs.front().from)
+            return;
         for (int y = std::max(top, fromRow); y < std::min(bottom, toRow); ++y) {
             const auto [from, to] = upright ? std::pair(left, right) : Crossing(float(y) + 0.5f);
             if (from >= to)
                 continue;
-            if (texture)
-                PixelSpans::Copy(&picture.At(from, y), to - from, WalkAlong(y, from, to - from), quad->tint, blend);
-            else
-                PixelSpans::Fill(&picture.At(from, y), to - from, quad->tint, blend);
+            std::optional<PixelSpans::Walk> walk;
+            for (const Run& run : runs) {
+                const int start = std::max(from, run.from), end = std::min(to, run.to);
+                if (start >= end)
+                    continue;
+                if (!texture) {
+                    PixelSpans::Fill(&picture.At(start, y), end - start, quad->tint, blend);
+                    continue;
+                }
+                if (!walk)
+                    walk = WalkAlong(y, from, to - from);
+                PixelSpans::Copy(&picture.At(start, y), end - start, Skipped(*walk, start - from), quad->tint, blend);
+            }
         }
     }
 
@@ -108,6 +135,12 @@ private:
                 upright ? 0 : (fixed(last.y, texels.height) - startY) / steps};
     }
 
+    static PixelSpans::Walk Skipped(PixelSpans::Walk walk, int pixels) {
+        walk.x += pixels * walk.stepX;
+        walk.y += pixels * walk.stepY;
+        return walk;
+    }
+
     const DrawList::Quad* quad;
     const SoftwareTexture* texture;
     Blend blend;
@@ -117,43 +150,151 @@ private:
     Vector2 atCorner, perColumn, perRow;
 };
 
-std::vector<Shape> Prepare(const DrawList& list, Canvas& canvas) {
+std::vector<Shape> Prepare(const DrawList& list, Canvas& canvas, PaintedFrame& frame) {
     std::vector<Shape> shapes;
     shapes.reserve(list.Quads().size());
+    frame.Clear();
     for (const DrawList::Batch& batch : list.Batches()) {
         const CanvasTexture* texture = batch.texture ? &batch.texture->On(canvas, batch.level) : nullptr;
-        for (std::size_t i = batch.first; i < batch.first + batch.count; ++i)
-            shapes.emplace_back(list.Quads()[i], batch, static_cast<const SoftwareTexture*>(texture));
+        for (std::size_t i = batch.first; i < batch.first + batch.count; ++i) {
+            const Shape& shape =
+                shapes.emplace_back(list.Quads()[i], batch, static_cast<const SoftwareTexture*>(texture));
+            frame.Add(list.Quads()[i], batch, shape.Box());
+        }
     }
     return shapes;
 }
 
+/// The picture cut into tiles of `TileWidth` by `BandHeight` pixels, each marked when it is to be painted again.
+class Tiles {
+public:
+    Tiles(int width, int height)
+        : columns((width + TileWidth - 1) / TileWidth), rows((height + BandHeight - 1) / BandHeight), width(width),
+          height(height), marked(std::size_t(columns * rows)) {}
+
+    void MarkAll() { std::fill(marked.begin(), marked.end(), true); }
+
+    void Mark(const PaintedFrame::Box& box) {
+        const int left = std::max(box.left, 0), right = std::min(box.right, width);
+        const int top = std::max(box.top, 0), bottom = std::min(box.bottom, height);
+        if (left >= right || top >= bottom)
+            return;
+        for (int row = top / BandHeight; row <= (bottom - 1) / BandHeight; ++row)
+            std::fill_n(marked.begin() + std::ptrdiff_t(row) * columns + left / TileWidth,
+                        (right - 1) / TileWidth - left / TileWidth + 1, true);
+    }
+
+    /// The marked tiles of each band in runs, from the left.
+    std::vector<Run> Runs(int band) const {
+        std::vector<Run> runs;
+        for (int column = 0; column < columns; ++column) {
+            if (!marked[std::size_t(band) * std::size_t(columns) + std::size_t(column)])
+                continue;
+            const int from = column * TileWidth, to = std::min(from + TileWidth, width);
+            if (!runs.empty() && runs.back().to == from)
+                runs.back().to = to;
+            else
+                runs.push_back({from, to});
+        }
+        return runs;
+    }
+
+    int Count() const { return int(std::count(marked.begin(), marked.end(), true)); }
+
+    const int columns;
+    const int rows;
+
+private:
+    const int width;
+    const int height;
+    std::vector<bool> marked;
+};
+
+/// The runs of all bands as rectangles, those of the same columns in bands one below the other joined.
+std::vector<PixelRect> Rectangles(const std::vector<std::vector<Run>>& runs, int height) {
+    std::vector<PixelRect> rectangles;
+    std::vector<std::size_t> open, nextOpen;
+    for (std::size_t band = 0; band < runs.size(); ++band) {
+        const int top = int(band) * BandHeight, bottom = std::min(top + BandHeight, height);
+        nextOpen.clear();
+        for (const Run& run : runs[band]) {
+            const auto above = std::ranges::find_if(open, [&](std::size_t index) {
+                return rectangles[index].x == run.from && rectangles[index].width == run.to - run.from;
+            });
+            if (above != open.end()) {
+                rectangles[*above].height = bottom - rectangles[*above].y;
+                nextOpen.push_back(*above);
+            } else {
+                nextOpen.push_back(rectangles.size());
+                rectangles.push_back({run.from, top, run.to - run.from, bottom - top});
+            }
+        }
+        std::swap(open, nextOpen);
+    }
+    return rectangles;
+}
+
 } // namespace
+
+SoftwareCanvas::SoftwareCanvas() = default;
+
+SoftwareCanvas::~SoftwareCanvas() = default;
 
 std::unique_ptr<CanvasTexture> SoftwareCanvas::Adopt(const Image& image, bool pointFiltered) {
     return std::make_unique<SoftwareTexture>(image, pointFiltered);
 }
 
 void SoftwareCanvas::Paint(const DrawList& list) {
-    if (picture.width != list.Width() || picture.height != list.Height())
+    const bool resized = picture.width != list.Width() || picture.height != list.Height();
+    if (resized)
         picture = Image(list.Width(), list.Height());
 
-    const std::vector<Shape> shapes = Prepare(list, *this);
-    std::atomic<int> nextRow = 0;
-    const auto paintBands = [&] {
-        for (int top; (top = nextRow.fetch_add(BandHeight)) < picture.height;) {
-            const int bottom = std::min(top + BandHeight, picture.height);
-            PixelSpans::Fill(&picture.At(0, top), (bottom - top) * picture.width, ToPixel(list.background),
-                             Blend::Opaque);
-            for (const Shape& shape : shapes)
-                shape.Paint(picture, top, bottom);
+    const std::vector<Shape> shapes = Prepare(list, *this, next);
+    const Pixel background = ToPixel(list.background);
+    Tiles tiles(picture.width, picture.height);
+    if (resized || !shownBackground || *shownBackground != background)
+        tiles.MarkAll();
+    else
+        last.Compare(next, [&](const PaintedFrame::Box& box) { tiles.Mark(box); });
+    std::swap(last, next);
+    shownBackground = background;
+
+    std::vector<std::vector<Run>> runs(std::size_t(tiles.rows));
+    for (int band = 0; band < tiles.rows; ++band)
+        runs[std::size_t(band)] = tiles.Runs(band);
+    repainted = Rectangles(runs, picture.height);
+
+    // Each band visits only the shapes that reach into it, in their order.
+    std::vector<std::vector<std::uint32_t>> inBand(std::size_t(tiles.rows));
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const PaintedFrame::Box box = shapes[i].Box();
+        if (box.left >= box.right || box.top >= box.bottom)
+            continue;
+        for (int band = std::max(box.top, 0) / BandHeight; band < tiles.rows && band * BandHeight < box.bottom; ++band)
+            if (!runs[std::size_t(band)].empty())
+                inBand[std::size_t(band)].push_back(std::uint32_t(i));
+    }
+
+    std::atomic<int> nextBand = 0;
+    const std::function<void()> paintBands = [&] {
+        for (int band; (band = nextBand.fetch_add(1)) < tiles.rows;) {
+            const std::span<const Run> bandRuns = runs[std::size_t(band)];
+            if (bandRuns.empty())
+                continue;
+            const int top = band * BandHeight, bottom = std::min(top + BandHeight, picture.height);
+            for (const Run& run : bandRuns)
+                for (int y = top; y < bottom; ++y)
+                    PixelSpans::Fill(&picture.At(run.from, y), run.to - run.from, background, Blend::Opaque);
+            for (const std::uint32_t index : inBand[std::size_t(band)])
+                shapes[index].Paint(picture, top, bottom, bandRuns);
         }
     };
 
-    std::vector<std::jthread> others;
-    while (others.size() + 1 < std::min(std::thread::hardware_concurrency(), MostThreads))
-        others.emplace_back(paintBands);
-    paintBands();
+    if (tiles.Count() < FewestTilesToShare)
+        return paintBands();
+    if (!crew)
+        crew = std::make_unique<PaintCrew>(std::clamp(std::thread::hardware_concurrency(), 1u, MostThreads) - 1);
+    crew->Together(paintBands);
 }
 
 } // namespace Vantor

@@ -1,20 +1,40 @@
 #pragma once
 
 #include "engine/render/Canvas.h"
+#include "engine/render/PaintedFrame.h"
+
+#include <optional>
 
 namespace Vantor {
 
+class PaintCrew;
+
 /// Paints in memory, with the same filtering and blending as a graphics card: for screenshots, and for the window of
 /// a machine that has no card, where it is several times faster than an emulated one.
+///
+/// It keeps its picture and paints again only where the list differs from the last one, to exactly the pixels that a
+/// whole repaint would give.
 class SoftwareCanvas : public Canvas {
 public:
+    SoftwareCanvas();
+    ~SoftwareCanvas() override;
+    SoftwareCanvas(const SoftwareCanvas&) = delete;
+    SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
+
     std::unique_ptr<CanvasTexture> Adopt(const Image& image, bool pointFiltered) override;
     void Paint(const DrawList& list) override;
 
     const Image& Picture() const { return picture; }
+    /// Where the last `Paint` painted, in rectangles that do not overlap: outside them the picture is as it was.
+    const std::vector<PixelRect>& Repainted() const { return repainted; }
 
 private:
     Image picture;
+    std::optional<Pixel> shownBackground;
+    PaintedFrame last;
+    PaintedFrame next;
+    std::vector<PixelRect> repainted;
+    std::unique_ptr<PaintCrew> crew;
 };
 
 } // namespace Vantor

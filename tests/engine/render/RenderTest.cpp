@@ -5,6 +5,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/SoftwareCanvas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
@@ -12,6 +13,7 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 namespace Vantor {
@@ -131,6 +133,73 @@ TEST_F(RenderTest, StillSpritesThatChangeOutOfSightAreDrawnWhereTheyNowAre) {
         EXPECT_EQ(Seen(50, 50), Red);
         parent.Destroy();
         RunFrames();
+    }
+}
+
+/// The first pixel where a canvas that paints over its last picture differs from a new one that paints it whole.
+std::optional<std::pair<int, int>> FirstDifference(SoftwareCanvas& kept, const DrawList& list) {
+    kept.Paint(list);
+    SoftwareCanvas whole;
+    whole.Paint(list);
+    const Image &over = kept.Picture(), &fresh = whole.Picture();
+    for (int y = 0; y < fresh.height; ++y)
+        for (int x = 0; x < fresh.width; ++x)
+            if (over.At(x, y) != fresh.At(x, y))
+                return std::pair{x, y};
+    return std::nullopt;
+}
+
+TEST_F(RenderTest, APicturePaintedAgainWhereItChangedIsTheOnePaintedWhole) {
+    // Enlarged by an odd factor, where a walk through its texels that began anew at each edge of a repainted part
+    // would round differently.
+    Image noise(16, 16);
+    for (std::size_t i = 0; i < noise.pixels.size(); ++i)
+        noise.pixels[i] = Pixel(i * 2654435761u) | 0xff000000;
+    const auto written = Texture::Blank(16, 16);
+    SpriteRenderer& back = Place(Sprite::FromTexture(Texture::FromImage(noise), 0.37f), {40, 40, 1});
+    SpriteRenderer& front = Place(Square(Blue), {48.3f, 47.6f, 0});
+    SpriteRenderer& uploaded = Place(Sprite::FromTexture(written), {75, 75, 0});
+    SpriteRenderer& tinted = Place(Square(White), {20, 80, 0});
+
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"moved by less than a pixel",
+         [&] {
+             front.Object().SetPosition({48.5f, 47.6f, 0});
+         }},
+        {"the order of two that overlap swapped",
+         [&] {
+             back.Object().SetPosition({40, 40, -1});
+         }},
+        {"pixels of a texture written again",
+         [&] {
+             written->SetPixel(3, 4, {1, 1, 0, 1});
+             written->Upload();
+         }},
+        {"a new texture in place of one that has gone",
+         [&] { uploaded.SetSprite(Sprite::FromTexture(Texture::FromImage(Image(16, 16, Red)))); }},
+        {"tinted",
+         [&] {
+             tinted.color = {1, 0, 1, 0.5f};
+         }},
+        {"removed", [&] { back.SetEnabled(false); }},
+        {"the background", [&] { camera->backgroundColor = Color::Hex(0x336699); }},
+        {"the view",
+         [&] {
+             camera->Object().SetPosition({52.5f, 50});
+         }},
+        {"the size of the screen", [] { Screen::SetSize(90, 70); }},
+    };
+    SoftwareCanvas kept;
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.apply();
+        RunFrames();
+        EXPECT_EQ(FirstDifference(kept, Rendering::Current().Compose()), std::nullopt);
     }
 }
 
