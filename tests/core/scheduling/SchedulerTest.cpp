@@ -19,8 +19,16 @@ protected:
         diary += "stopped ";
         co_yield NextFrame;
         diary += "went on ";
-        co_yield NextFrame;
+        // Due only after its owner has been removed.
+        co_yield Timing::time() + 1;
         diary += "outlived its owner ";
+    }
+
+    Routine RestartedWhileItWaits(Routine child) {
+        co_yield child;
+        diary += "restarted ";
+        co_yield Timing::time() + 1;
+        diary += "on time ";
     }
 
     static Routine Destroys(double time, SceneObject* object) {
@@ -165,6 +173,15 @@ TEST_F(SchedulerTest, StartingARoutineAgainIsRefusedOnlyWhileItIsRegistered) {
     RunFrames();
     EXPECT_EQ(Read(), "owned child owned ");
 
+    // Started again while it waits, it keeps to what it yields then, and the child's end does not step it early.
+    const Routine restarted = Started(RestartedWhileItWaits(After(NextFrame, "its child ")));
+    scheduler->StartRoutine(restarted);
+    EXPECT_EQ(Read(), "restarted ");
+    RunFrames(2);
+    EXPECT_EQ(Read(), "its child ");
+    RunSeconds(1.1);
+    EXPECT_EQ(Read(), "on time ");
+
     itself = Started(StartsItselfAgain());
     EXPECT_EQ(Read(), "first ");
     EXPECT_TRUE(scheduler->IsRunning(itself));
@@ -184,9 +201,10 @@ TEST_F(SchedulerTest, ARoutineStoppedInItsOwnStepWarnsAndGoesOn) {
     EXPECT_EQ(Read(), "went on ");
 
     owner.Destroy();
-    RunFrames(2);
-    EXPECT_EQ(Read(), "");
-    EXPECT_EQ(TakeLogged("that has been destroyed."), 1);
+    RunFrames();
+    RunSeconds(1.1);
+    EXPECT_EQ(Read(), "") << "its owner is kept through the stop";
+    EXPECT_EQ(TakeLogged("Routine was still running on sceneObject (unknown) that has been destroyed.\n/House: "), 1);
 }
 
 TEST_F(SchedulerTest, ReadyMadeWaitsCountFramesAndGameTime) {
