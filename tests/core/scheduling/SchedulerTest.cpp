@@ -17,6 +17,7 @@ protected:
         co_yield NextFrame;
         scheduler->StopRoutine(itself);
         diary += "stopped ";
+        Started(After(NextFrame, "started in that step "));
         co_yield NextFrame;
         diary += "went on ";
         // Due only after its owner has been removed.
@@ -198,7 +199,7 @@ TEST_F(SchedulerTest, ARoutineStoppedInItsOwnStepWarnsAndGoesOn) {
     EXPECT_EQ(Read(), "stopped started later ");
     EXPECT_EQ(TakeLogged("Unable to find routine in _parents"), 1);
     RunFrames();
-    EXPECT_EQ(Read(), "went on ");
+    EXPECT_EQ(Read(), "started in that step went on ") << "numbered anew as it is registered again";
 
     owner.Destroy();
     RunFrames();
