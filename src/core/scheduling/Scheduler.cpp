@@ -28,14 +28,15 @@ bool WaitsForRequest(const Routine& routine) {
 
 void Scheduler::StartRoutine(const Routine& routine, SceneObject* owner) {
     Entry* entry = Find(routine);
+    // Before any other check, as a second owner is refused whatever the routine is doing.
+    if (entry && owner && HasOwner(*entry))
+        throw std::invalid_argument("The routine already has an owner.");
     if (entry && IsRegistered(*entry))
         throw SchedulerException("You are calling StartRoutine on a routine that was already started.");
     if (!entry)
         return Step(Admit(routine, owner));
 
     if (owner) {
-        if (HasOwner(*entry))
-            throw std::invalid_argument("The routine already has an owner.");
         entry->owner = owner;
         entry->debugInfo = DebugInfo(*owner);
     }

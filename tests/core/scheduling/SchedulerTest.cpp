@@ -171,8 +171,12 @@ TEST_F(SchedulerTest, StartingARoutineAgainIsRefusedOnlyWhileItIsRegistered) {
     const Routine owned = After(After(NextFrame, "owned child "), "owned ");
     scheduler->StartRoutine(owned, house);
     EXPECT_THROW(scheduler->StartRoutine(owned, house), std::invalid_argument) << "it has an owner";
+    const Routine registered = After(NextFrame, "registered ");
+    scheduler->StartRoutine(registered, house);
+    EXPECT_THROW(scheduler->StartRoutine(registered, house), std::invalid_argument) << "a second owner, first";
+    EXPECT_THROW(scheduler->StartRoutine(registered), SchedulerException);
     RunFrames();
-    EXPECT_EQ(Read(), "owned child owned ");
+    EXPECT_EQ(Read(), "owned child owned registered ");
 
     // Started again while it waits, it keeps to what it yields then, and the child's end does not step it early.
     const Routine restarted = Started(RestartedWhileItWaits(After(NextFrame, "its child ")));
