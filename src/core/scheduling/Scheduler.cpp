@@ -28,14 +28,15 @@ bool WaitsForRequest(const Routine& routine) {
 
 void Scheduler::StartRoutine(const Routine& routine, SceneObject* owner) {
     Entry* entry = Find(routine);
+    // Before any other check, as a second owner is refused whatever the routine is doing.
+    if (entry && owner && HasOwner(*entry))
+        throw std::invalid_argument("The routine already has an owner.");
     if (entry && IsRegistered(*entry))
         throw SchedulerException("You are calling StartRoutine on a routine that was already started.");
     if (!entry)
         return Step(Admit(routine, owner));
 
     if (owner) {
-        if (HasOwner(*entry))
-            throw std::invalid_argument("The routine already has an owner.");
         entry->owner = owner;
         entry->debugInfo = DebugInfo(*owner);
     }
@@ -54,9 +55,9 @@ void Scheduler::StopRoutine(Routine routine) { // NOLINT(performance-unnecessary
     if (!entry || (!IsRegistered(*entry) && !entry->awaitedChild)) {
         Log::Warning("Unable to find routine in _parents");
         // Stopped in its own step, it is registered again with what that step yields: as a routine started anew,
-        // but still ended should its owner go.
+        // numbered then, but still ended should its owner go.
         if (entry)
-            entry->serial = _nextUniqueIdentifier++;
+            entry->serial = Unnumbered;
         return;
     }
     if (const Routine child = entry->awaitedChild) {
@@ -114,7 +115,7 @@ void Scheduler::ExecuteNextFrame(SceneObject& owner, Action<> action) {
 int Scheduler::Compare(const Routine& x, const Routine& y) const {
     const auto turn = [this](const Routine& routine) {
         const Entry* entry = Find(routine);
-        return TurnOf(routine.Current(), entry ? entry->serial : _nextUniqueIdentifier);
+        return TurnOf(routine.Current(), entry && entry->serial != Unnumbered ? entry->serial : _nextUniqueIdentifier);
     };
     const auto order = turn(x) <=> turn(y);
     return order < 0 ? -1 : order > 0;
@@ -239,6 +240,8 @@ Scheduler::Turn Scheduler::TurnOf(const Yield& current, std::int64_t serial) {
 }
 
 void Scheduler::Register(Entry& entry) {
+    if (entry.serial == Unnumbered)
+        entry.serial = _nextUniqueIdentifier++;
     const std::int64_t registration = _registrationOf[entry.slot] = ++_lastRegistration;
     entry.awaitedChild = nullptr;
     Requeue({TurnOf(entry.routine.Current(), entry.serial), entry.slot, registration});

@@ -55,6 +55,8 @@ private:
     };
 
     using Slot = std::uint32_t;
+    /// The serial of a routine stopped in its own step, until it is registered again.
+    static constexpr std::int64_t Unnumbered = -1;
 
     /// A routine between its start and its end. Entries stay where they are, so that a slot number is a handle.
     struct Entry {

@@ -2,6 +2,7 @@
 #include "city/buildings/MTRCommercialBuilding.h"
 #include "city/buildings/MTRResidentialBuilding.h"
 #include "city/buildings/Occupancy.h"
+#include "core/scheduling/Scheduler.h"
 #include "core/scheduling/Timing.h"
 #include "core/storage/Storage.h"
 #include "online/web/MTRWebService.h"
@@ -161,6 +162,32 @@ TEST_F(TownLifeTest, AnUpgradeThatWouldEndDuringDemolitionAddsNothingBack) {
     for (const char* total : {"Housing", "Population", "Jobs", "Employees", "Power", "PowerNeeded"})
         EXPECT_EQ(City().Get(total, -1), 0) << total;
     EXPECT_EQ(City().Happiness(), 20);
+}
+
+Routine RemovesAt(double time, GridTile** site) {
+    co_yield time;
+    MTRGameStats::Instance()->builder->DestroyTile(*site);
+}
+
+TEST_F(TownLifeTest, APlantRemovedInThePassInWhichItsConstructionEndsAddsNoPower) {
+    StartCity();
+    const Template source = Custom(BuildingKind::Power, [](CatalogueEntry& plant) {
+        plant.constructionTime = 30;
+        plant.basePowerProduction = 24;
+    });
+    // Due just before the plant's construction ends, in the same pass.
+    GridTile* site = nullptr;
+    Kestrel::Scheduling::Scheduler::Instance()->StartRoutine(RemovesAt(Timing::time() + 29.999, &site));
+    Rules().BeginBuild(source, GridIndex(32, 70));
+    site = Rules().FinishBuild();
+    ASSERT_NE(site, nullptr);
+    game->Skip(29.5);
+    RunFrames(3);
+    game->Skip(1);
+    RunFrames(3);
+    EXPECT_EQ(Grid().TileAt({32, 70}), nullptr);
+    ExpectTotalsToAgreeWithBuildings();
+    EXPECT_EQ(TakeLogged("that has been destroyed."), 3) << "its construction, ended unrun";
 }
 
 } // namespace

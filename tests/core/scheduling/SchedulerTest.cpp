@@ -17,10 +17,19 @@ protected:
         co_yield NextFrame;
         scheduler->StopRoutine(itself);
         diary += "stopped ";
+        Started(After(NextFrame, "started in that step "));
         co_yield NextFrame;
         diary += "went on ";
-        co_yield NextFrame;
+        // Due only after its owner has been removed.
+        co_yield Timing::time() + 1;
         diary += "outlived its owner ";
+    }
+
+    Routine RestartedWhileItWaits(Routine child) {
+        co_yield child;
+        diary += "restarted ";
+        co_yield Timing::time() + 1;
+        diary += "on time ";
     }
 
     static Routine Destroys(double time, SceneObject* object) {
@@ -162,8 +171,21 @@ TEST_F(SchedulerTest, StartingARoutineAgainIsRefusedOnlyWhileItIsRegistered) {
     const Routine owned = After(After(NextFrame, "owned child "), "owned ");
     scheduler->StartRoutine(owned, house);
     EXPECT_THROW(scheduler->StartRoutine(owned, house), std::invalid_argument) << "it has an owner";
+    const Routine registered = After(NextFrame, "registered ");
+    scheduler->StartRoutine(registered, house);
+    EXPECT_THROW(scheduler->StartRoutine(registered, house), std::invalid_argument) << "a second owner, first";
+    EXPECT_THROW(scheduler->StartRoutine(registered), SchedulerException);
     RunFrames();
-    EXPECT_EQ(Read(), "owned child owned ");
+    EXPECT_EQ(Read(), "owned child owned registered ");
+
+    // Started again while it waits, it keeps to what it yields then, and the child's end does not step it early.
+    const Routine restarted = Started(RestartedWhileItWaits(After(NextFrame, "its child ")));
+    scheduler->StartRoutine(restarted);
+    EXPECT_EQ(Read(), "restarted ");
+    RunFrames(2);
+    EXPECT_EQ(Read(), "its child ");
+    RunSeconds(1.1);
+    EXPECT_EQ(Read(), "on time ");
 
     itself = Started(StartsItselfAgain());
     EXPECT_EQ(Read(), "first ");
@@ -181,12 +203,13 @@ TEST_F(SchedulerTest, ARoutineStoppedInItsOwnStepWarnsAndGoesOn) {
     EXPECT_EQ(Read(), "stopped started later ");
     EXPECT_EQ(TakeLogged("Unable to find routine in _parents"), 1);
     RunFrames();
-    EXPECT_EQ(Read(), "went on ");
+    EXPECT_EQ(Read(), "started in that step went on ") << "numbered anew as it is registered again";
 
     owner.Destroy();
-    RunFrames(2);
-    EXPECT_EQ(Read(), "");
-    EXPECT_EQ(TakeLogged("that has been destroyed."), 1);
+    RunFrames();
+    RunSeconds(1.1);
+    EXPECT_EQ(Read(), "") << "its owner is kept through the stop";
+    EXPECT_EQ(TakeLogged("Routine was still running on sceneObject (unknown) that has been destroyed.\n/House: "), 1);
 }
 
 TEST_F(SchedulerTest, ReadyMadeWaitsCountFramesAndGameTime) {

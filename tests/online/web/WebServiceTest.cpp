@@ -238,6 +238,13 @@ TEST_F(WebServiceTest, APullLoopWhoseServiceHasGoneEndsAtItsNextStep) {
     EXPECT_EQ(TakeLogged("Routine was still running on sceneObject (unknown) that has been destroyed."), 2);
 }
 
+TEST_F(WebServiceTest, AServiceTakenOffAnObjectThatStaysLeavesNoPullLoopToResumeOnIt) {
+    Start();
+    Service().DestroyComponent();
+    game->Wait(1000);
+    EXPECT_EQ(Pulls(), 0u);
+}
+
 TEST_F(WebServiceTest, TheGamePlaysOnWhileTheServerHangs) {
     Start();
     server.On("/", Reply::Hang());

@@ -84,6 +84,17 @@ TEST_F(BuildingTest, ASpeedUpCompletesInTheNextFrameEvenIfThatIsAfterARestart) {
     EXPECT_EQ(BuildingAt(Lot)->CurrentLevel(), 1);
 }
 
+TEST_F(BuildingTest, ABuildingTakenOffAnObjectThatStaysLeavesNoWorkToRunOnIt) {
+    // Its object lives on, so only stopping its routines as it goes keeps them from resuming on it.
+    TestBuilding& house = Place("house", Lot);
+    const Ref<SceneObject> object = &house.Object();
+    house.DestroyComponent();
+    RunFrames();
+    Pass(ConstructionSeconds);
+    EXPECT_TRUE(object);
+    EXPECT_EQ(object->GetComponent<Building>(), nullptr);
+}
+
 TEST_F(BuildingTest, DemolitionAbandonsAnUpgrade) {
     TestBuilding& house = PlaceFinished("house", Lot);
     house.basePowerNeeded = 20;
