@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/economy/Currencies.h"
-#include "core/storage/StoredCheck.h"
 #include "core/storage/StoredValue.h"
 #include "engine/base/Ref.h"
 #include "world/grid/GridIndex.h"

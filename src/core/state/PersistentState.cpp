@@ -1,6 +1,7 @@
 #include "core/state/PersistentState.h"
 
 #include "core/storage/Storage.h"
+#include "core/storage/StoredCheck.h"
 
 namespace KestrelEngine {
 

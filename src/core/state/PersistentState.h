@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/storage/StorageLifecycle.h"
-#include "core/storage/StoredCheck.h"
 #include "core/storage/StoredValue.h"
 #include "engine/base/Event.h"
 

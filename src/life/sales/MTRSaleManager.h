@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/services/SingletonComponent.h"
-#include "core/storage/StoredCheck.h"
 #include "core/storage/StoredValue.h"
 #include "engine/base/Event.h"
 #include "life/sales/Sale.h"
