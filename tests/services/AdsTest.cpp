@@ -1,5 +1,6 @@
 #include "ServicesFixture.h"
 
+#include "core/storage/StoredValue.h"
 #include "platform/AndroidBridge.h"
 #include "platform/NativeClasses.h"
 #include "services/ads/AdMobProvider.h"

@@ -1,6 +1,7 @@
 #include "ServicesFixture.h"
 
 #include "core/storage/Storage.h"
+#include "core/storage/StoredValue.h"
 #include "engine/base/Encoding.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/Application.h"

@@ -6,6 +6,7 @@
 #include "city/economy/Multipliers.h"
 #include "city/state/MTRGameState.h"
 #include "core/scheduling/Timing.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/base/Math.h"
 #include "ui/language/MTRUtilities.h"
 #include "world/grid/GridTileIcon.h"

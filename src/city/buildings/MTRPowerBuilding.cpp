@@ -3,6 +3,7 @@
 #include "city/buildings/InfoLines.h"
 #include "city/economy/MTRVariables.h"
 #include "city/state/MTRGameState.h"
+#include "core/storage/StoredCheck.h"
 
 namespace MTR {
 namespace {

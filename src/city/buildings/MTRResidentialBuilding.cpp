@@ -6,6 +6,7 @@
 #include "city/economy/Multipliers.h"
 #include "city/state/MTRGameState.h"
 #include "core/scheduling/Timing.h"
+#include "core/storage/StoredCheck.h"
 
 namespace MTR {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "city/buildings/MTRBuilding.h"
-#include "core/storage/StoredCheck.h"
+#include "core/storage/StoredForward.h"
 
 namespace MTR {
 

@@ -7,6 +7,7 @@
 #include "city/land/MTRExpansions.h"
 #include "city/state/MTRGameState.h"
 #include "core/storage/Storage.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/base/Format.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"

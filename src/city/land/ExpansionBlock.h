@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/economy/Currencies.h"
-#include "core/storage/StoredCheck.h"
-#include "core/storage/StoredValue.h"
+#include "core/storage/StoredContainers.h"
 #include "engine/base/Ref.h"
 #include "world/grid/GridIndex.h"
 

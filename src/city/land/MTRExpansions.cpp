@@ -3,6 +3,7 @@
 #include "city/land/MTRBuilder.h"
 #include "city/state/MTRGameState.h"
 #include "core/storage/Storage.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "world/grid/IsometricGrid.h"

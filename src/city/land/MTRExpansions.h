@@ -1,7 +1,7 @@
 #pragma once
 
 #include "city/land/ExpansionBlock.h"
-#include "core/storage/StoredCheck.h"
+#include "core/storage/StoredForward.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Template.h"
 

@@ -4,6 +4,7 @@
 #include "city/special/MTRTradingCenter.h"
 #include "city/state/MTRGameState.h"
 #include "core/scheduling/Timing.h"
+#include "core/storage/StoredCheck.h"
 #include "services/analytics/CityEvents.h"
 #include "services/analytics/Trackers.h"
 #include "ui/popups/PopupManager.h"

@@ -3,7 +3,7 @@
 #include "city/buildings/MTRBuilding.h"
 #include "city/special/ExchangeDeal.h"
 #include "city/special/SpecialChain.h"
-#include "core/storage/StoredCheck.h"
+#include "core/storage/StoredForward.h"
 #include "core/util/MagicalReference.h"
 
 namespace MTR {

@@ -7,6 +7,7 @@
 #include "city/state/CityAchievements.h"
 #include "core/settings/InstallVersion.h"
 #include "core/storage/Storage.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/base/Format.h"
 #include "engine/base/Math.h"
 #include "online/social/MTROrvaneServices.h"

@@ -4,7 +4,7 @@
 #include "city/state/LevelDefinition.h"
 #include "city/state/PurchaseCallback.h"
 #include "core/state/GameState.h"
-#include "core/storage/StoredCheck.h"
+#include "core/storage/StoredForward.h"
 #include "engine/audio/AudioClip.h"
 
 namespace MTR {

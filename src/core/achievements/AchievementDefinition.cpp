@@ -1,6 +1,7 @@
 #include "core/achievements/AchievementDefinition.h"
 
 #include "core/achievements/AchievementManager.h"
+#include "core/storage/StoredValue.h"
 #include "engine/base/Culture.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/achievements/AchievementLevel.h"
-#include "core/storage/StoredValue.h"
+#include "core/storage/StoredContainers.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Ref.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/audio/SoundEffects.h"
 #include "core/storage/Storage.h"
+#include "core/storage/StoredCheck.h"
 
 #include <algorithm>
 

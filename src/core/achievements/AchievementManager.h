@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/achievements/AchievementDefinition.h"
-#include "core/storage/StoredCheck.h"
+#include "core/storage/StoredForward.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"
 

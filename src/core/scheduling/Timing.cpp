@@ -2,6 +2,7 @@
 
 #include "core/scheduling/TimingScaleRestore.h"
 
+#include "core/storage/StoredCheck.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"

@@ -2,7 +2,7 @@
 
 #include "core/Namespaces.h"
 #include "core/storage/Storage.h"
-#include "core/storage/StoredCheck.h"
+#include "core/storage/StoredForward.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Event.h"
 #include "engine/scene/Component.h"

@@ -1,5 +1,6 @@
 #include "core/scheduling/TimingScaleRestore.h"
 
+#include "core/storage/StoredValue.h"
 #include "engine/base/Math.h"
 #include "engine/base/Process.h"
 

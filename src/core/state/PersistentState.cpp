@@ -1,12 +1,18 @@
 #include "core/state/PersistentState.h"
 
 #include "core/storage/Storage.h"
+#include "core/storage/StoredCheck.h"
+#include "core/storage/StoredValue.h"
 
 namespace KestrelEngine {
 
 StoredDictionary PersistentState::Persistent() {
     LoadState();
     return persistentDictionary;
+}
+
+StoredValue PersistentState::GetValue(const std::string& key) {
+    return GetValue(key, StoredValue());
 }
 
 StoredValue PersistentState::GetValue(const std::string& key, const StoredValue& defaultValue) {

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/storage/StorageLifecycle.h"
-#include "core/storage/StoredCheck.h"
-#include "core/storage/StoredValue.h"
+#include "core/storage/StoredContainers.h"
 #include "engine/base/Event.h"
 
 #include <functional>
@@ -27,8 +26,10 @@ public:
     /// The live dictionary of the free values.
     StoredDictionary Persistent();
 
+    /// Null for a missing key.
+    StoredValue GetValue(const std::string& key);
     /// The default stands in only for a missing key, not for a stored null.
-    virtual StoredValue GetValue(const std::string& key, const StoredValue& defaultValue = {});
+    virtual StoredValue GetValue(const std::string& key, const StoredValue& defaultValue);
     /// Typed, like `StoredDictionary::Get`.
     template <class V>
     auto Get(const std::string& key, V defaultValue) {

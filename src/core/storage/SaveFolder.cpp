@@ -1,5 +1,6 @@
 #include "core/storage/SaveFolder.h"
 
+#include "core/storage/StoredCheck.h"
 #include "core/storage/ValueReader.h"
 #include "core/storage/ValueWriter.h"
 #include "engine/base/Directories.h"

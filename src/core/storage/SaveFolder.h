@@ -1,6 +1,15 @@
 #pragma once
 
-#include "core/storage/StoredCheck.h"
+#include "core/storage/StoredForward.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace KestrelEngine {
 

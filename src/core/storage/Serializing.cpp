@@ -1,6 +1,7 @@
 #include "core/storage/Serializing.h"
 
 #include "core/storage/Storage.h"
+#include "core/storage/StoredValue.h"
 #include "engine/scene/SceneObject.h"
 
 namespace KestrelEngine {

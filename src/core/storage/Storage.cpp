@@ -1,6 +1,7 @@
 #include "core/storage/Storage.h"
 
 #include "core/storage/SaveFolder.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/base/Encoding.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"

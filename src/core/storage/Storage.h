@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/storage/StorageLifecycle.h"
-#include "core/storage/StoredValue.h"
+#include "core/storage/StoredContainers.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Event.h"
 

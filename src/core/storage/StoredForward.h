@@ -8,6 +8,7 @@ namespace KestrelEngine {
 
 class StoredValue;
 class StoredDictionary;
+class StoredCheck;
 /// Save files tell lists from arrays; in memory they behave alike.
 enum class SequenceKind { List, Array };
 template <SequenceKind Kind>

@@ -5,6 +5,7 @@
 #include "core/settings/InstallVersion.h"
 #include "core/settings/NativeGameVersion.h"
 #include "core/storage/Storage.h"
+#include "core/storage/StoredValue.h"
 #include "core/util/FPSCounter.h"
 #include "engine/base/Browser.h"
 #include "engine/base/Format.h"

@@ -3,6 +3,7 @@
 #include "city/state/MTRGameState.h"
 #include "core/economy/Extensions.h"
 #include "core/storage/Storage.h"
+#include "core/storage/StoredCheck.h"
 #include "life/tutorial/MTRTutorialManager.h"
 #include "online/web/MTRWebService.h"
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/services/SingletonComponent.h"
-#include "core/storage/StoredCheck.h"
-#include "core/storage/StoredValue.h"
+#include "core/storage/StoredContainers.h"
 #include "engine/base/Event.h"
 #include "life/sales/Sale.h"
 

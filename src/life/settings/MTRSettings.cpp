@@ -2,6 +2,7 @@
 
 #include "core/economy/Formatter.h"
 #include "core/storage/Storage.h"
+#include "core/storage/StoredValue.h"
 #include "engine/text/Localization.h"
 #include "life/settings/MTRAudioManager.h"
 #include "ui/language/Language.h"

@@ -7,6 +7,7 @@
 #include "city/special/MTRHydroStation.h"
 #include "city/state/MTRGameState.h"
 #include "city/state/MTRGameStats.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/Localization.h"
 #include "engine/widgets/SpriteWidget.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/storage/Serializing.h"
-#include "core/storage/StoredCheck.h"
 #include "engine/render/Sprite.h"
 #include "life/tutorial/MTRTutorialState.h"
 

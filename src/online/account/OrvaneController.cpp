@@ -1,6 +1,7 @@
 #include "online/account/OrvaneController.h"
 
 #include "core/interfaces/MultiplatformManager.h"
+#include "core/storage/StoredValue.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "online/account/AccountRules.h"

@@ -1,5 +1,6 @@
 #include "online/account/PlayernameController.h"
 
+#include "core/storage/StoredValue.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "online/account/AccountRules.h"

@@ -1,5 +1,7 @@
 #include "online/leaderboards/LeaderboardEntry.h"
 
+#include "core/storage/StoredValue.h"
+
 namespace Kestrel::Cloud {
 
 LeaderboardEntry::LeaderboardEntry(std::string qagid, std::string username, int primaryScore, int secondaryScore,

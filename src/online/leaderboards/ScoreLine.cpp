@@ -1,5 +1,7 @@
 #include "online/leaderboards/ScoreLine.h"
 
+#include "core/storage/StoredValue.h"
+
 namespace Kestrel::Cloud {
 
 void ScoreLine::ReadScores(const StoredDictionary& dictionary) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/storage/StoredValue.h"
+#include "core/storage/StoredContainers.h"
 #include "online/leaderboards/IScoreRecord.h"
 #include "online/leaderboards/RecordFields.h"
 

@@ -1,11 +1,16 @@
 #include "online/request/ClientRecord.h"
 
+#include "core/storage/StoredValue.h"
 #include "platform/KeyStore.h"
 
 namespace Kestrel::Cloud {
 
 StoredDictionary ClientRecord::Values() const {
     return Storage::Get(lifecycle).Root().GetOrAddDictionary(storageKey);
+}
+
+void ClientRecord::Set(const std::string& key, StoredValue value) {
+    Values().Set(key, std::move(value));
 }
 
 std::string ClientRecord::Text(const std::string& key) const {

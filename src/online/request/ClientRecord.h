@@ -14,7 +14,7 @@ public:
 
     /// A missing text is stored as empty.
     std::string Text(const std::string& key) const;
-    void Set(const std::string& key, StoredValue value) { Values().Set(key, std::move(value)); }
+    void Set(const std::string& key, StoredValue value);
 
     /// Kept encrypted. A plain one from an older save is still read.
     std::string Credential(const std::string& key) const;

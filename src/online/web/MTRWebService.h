@@ -5,7 +5,6 @@
 #include "core/interfaces/IWebService.h"
 #include "core/services/SingletonComponent.h"
 #include "core/storage/Serializing.h"
-#include "core/storage/StoredCheck.h"
 #include "engine/base/DateTime.h"
 #include "engine/net/WebRequest.h"
 

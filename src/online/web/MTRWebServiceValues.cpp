@@ -3,6 +3,7 @@
 #include "city/economy/CurrencyNames.h"
 #include "core/settings/Parser.h"
 #include "core/storage/Storage.h"
+#include "core/storage/StoredCheck.h"
 #include "core/util/IDictionaryExtensions.h"
 #include "engine/base/DeviceInfo.h"
 #include "engine/base/Strings.h"

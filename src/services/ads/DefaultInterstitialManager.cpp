@@ -1,5 +1,6 @@
 #include "services/ads/DefaultInterstitialManager.h"
 
+#include "core/storage/StoredCheck.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "services/ads/AdTimers.h"

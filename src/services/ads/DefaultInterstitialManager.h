@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/scheduling/Timer.h"
-#include "core/storage/StoredCheck.h"
+#include "core/storage/StoredForward.h"
 #include "services/ads/AbstractAdManager.h"
 
 namespace KestrelEngine::Ads {

@@ -1,5 +1,6 @@
 #include "services/ads/SharedAdState.h"
 
+#include "core/storage/StoredValue.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"

@@ -1,5 +1,6 @@
 #include "services/ads/VideoRewards2Manager.h"
 
+#include "core/storage/StoredCheck.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/state/StatefulSingleton.h"
-#include "core/storage/StoredCheck.h"
+#include "core/storage/StoredForward.h"
 #include "engine/base/DateTime.h"
 
 namespace KestrelEngine::Ads {

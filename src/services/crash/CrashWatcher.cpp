@@ -2,6 +2,7 @@
 
 #include "core/scheduling/Timing.h"
 #include "core/storage/Storage.h"
+#include "core/storage/StoredValue.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/services/Singleton.h"
-#include "core/storage/StoredValue.h"
+#include "core/storage/StoredContainers.h"
 #include "engine/base/Ref.h"
 
 namespace KestrelEngine {

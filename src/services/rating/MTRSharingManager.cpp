@@ -1,6 +1,7 @@
 #include "services/rating/MTRSharingManager.h"
 
 #include "core/scheduling/TimerManager.h"
+#include "core/storage/StoredValue.h"
 #include "life/achievements/MTRAchievementManager.h"
 #include "ui/hud/HUDState.h"
 

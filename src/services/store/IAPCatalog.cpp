@@ -2,6 +2,7 @@
 
 #include "core/settings/NativeGameVersion.h"
 #include "core/storage/Storage.h"
+#include "core/storage/StoredValue.h"
 #include "engine/base/Format.h"
 #include "engine/base/Resources.h"
 #include "online/web/MTRWebService.h"

@@ -1,6 +1,7 @@
 #include "services/store/IAPValidationManager.h"
 
 #include "core/storage/Storage.h"
+#include "core/storage/StoredValue.h"
 #include "engine/base/Strings.h"
 #include "online/web/MTRWebService.h"
 #include "services/ads/SharedAdState.h"

@@ -1,6 +1,7 @@
 #include "services/store/PricePoints.h"
 
 #include "core/settings/Parser.h"
+#include "core/storage/StoredValue.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"

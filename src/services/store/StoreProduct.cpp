@@ -1,5 +1,6 @@
 #include "services/store/StoreProduct.h"
 
+#include "core/storage/StoredValue.h"
 #include "engine/base/Format.h"
 
 namespace MTR {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/storage/StoredValue.h"
+#include "core/storage/StoredContainers.h"
+#include "engine/base/Decimal.h"
 
 namespace MTR {
 

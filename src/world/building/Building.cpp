@@ -3,6 +3,7 @@
 #include "core/audio/SoundEffects.h"
 #include "core/scheduling/Scheduler.h"
 #include "core/scheduling/Timing.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/base/Format.h"
 #include "engine/text/Localization.h"
 #include "world/building/AttachChildTransform.h"

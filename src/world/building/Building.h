@@ -2,7 +2,6 @@
 
 #include "core/economy/Currencies.h"
 #include "core/storage/Serializing.h"
-#include "core/storage/StoredCheck.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Template.h"
 #include "world/building/BuildingActivity.h"

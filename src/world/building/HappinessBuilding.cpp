@@ -1,4 +1,5 @@
 #include "world/building/HappinessBuilding.h"
+#include "core/storage/StoredCheck.h"
 #include "core/storage/StoredValue.h"
 
 namespace KestrelEngine {

@@ -1,6 +1,7 @@
 #include "world/building/PoweredBuilding.h"
 
 #include "core/scheduling/Timing.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/audio/SoundEffects.h"
 #include "core/scheduling/Timing.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/base/Format.h"
 #include "engine/base/Math.h"
 #include "engine/text/Localization.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/storage/StoredCheck.h"
+#include "core/storage/StoredForward.h"
 #include "world/building/Building.h"
 
 #include <optional>

@@ -1,5 +1,6 @@
 #include "world/grid/IsometricGrid.h"
 
+#include "core/storage/StoredCheck.h"
 #include "engine/base/Format.h"
 #include "engine/base/Math.h"
 #include "engine/base/Strings.h"

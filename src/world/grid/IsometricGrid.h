@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/storage/Serializing.h"
-#include "core/storage/StoredCheck.h"
+#include "core/storage/StoredContainers.h"
 #include "engine/base/OrderedMap.h"
 #include "world/grid/Footprint.h"
 #include "world/grid/GridElement.h"

@@ -1,6 +1,7 @@
 #include "core/achievements/AchievementManager.h"
 #include "core/audio/SoundEffects.h"
 #include "core/storage/Storage.h"
+#include "core/storage/StoredValue.h"
 #include "engine/base/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"

@@ -1,6 +1,7 @@
 #include "app/island/OnlineServices.h"
 #include "app/services/ServiceSetup.h"
 #include "core/interfaces/MultiplatformManager.h"
+#include "core/storage/StoredValue.h"
 #include "core/storage/StoredValues.h"
 #include "engine/base/Encoding.h"
 #include "engine/base/Settings.h"

@@ -1,4 +1,5 @@
 #include "app/island/OnlineServices.h"
+#include "core/storage/StoredValue.h"
 #include "core/storage/StoredValues.h"
 #include "online/SocialTest.h"
 

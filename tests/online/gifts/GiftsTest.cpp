@@ -1,3 +1,4 @@
+#include "core/storage/StoredValue.h"
 #include "online/SocialTest.h"
 
 namespace Kestrel::Cloud {

@@ -1,3 +1,4 @@
+#include "core/storage/StoredValue.h"
 #include "online/PlatformTest.h"
 #include "online/leaderboards/LeaderboardController.h"
 

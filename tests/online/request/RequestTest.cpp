@@ -1,3 +1,4 @@
+#include "core/storage/StoredValue.h"
 #include "engine/scene/Scenes.h"
 #include "online/PlatformTest.h"
 #include "online/request/Address.h"
