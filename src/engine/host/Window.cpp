@@ -107,6 +107,7 @@ void Window::FitWithFrame() {
         frame == WindowFrame{})
         return;
     framed = true;
+    SetMinimumSize(frame);
     // From the place it was opened at: the window system may have moved it meanwhile.
     place.inside = ChooseWindowPlace(UsableDisplays(), opened, frame).inside;
     // Window systems put the frame, not the inside, where a new window asks to be.
@@ -119,12 +120,13 @@ void Window::ApplyPlace() {
     SDL_SetWindowPosition(window.get(), place.inside.x, place.inside.y);
 }
 
-/// A display too small for the usual least size still takes the window whole.
-void Window::SetMinimumSize() {
+/// A display too small for the usual least size still takes the window whole, frame and all, at the size it opens at.
+void Window::SetMinimumSize(const WindowFrame& frame) {
     SDL_Rect usable{0, 0, SmallestWidth, SmallestHeight};
     SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window.get()), 0), &usable);
-    SDL_SetWindowMinimumSize(window.get(), std::clamp(usable.w, 1, SmallestWidth),
-                             std::clamp(usable.h, 1, SmallestHeight));
+    const DesktopArea largest = LargestWideInside({usable.x, usable.y, usable.w, usable.h}, frame);
+    SDL_SetWindowMinimumSize(window.get(), std::min(largest.width, SmallestWidth),
+                             std::min(largest.height, SmallestHeight));
 }
 
 void Window::ToggleFullScreen() {

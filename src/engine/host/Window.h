@@ -45,7 +45,7 @@ private:
     /// some events after the window opens.
     void FitWithFrame();
     void ApplyPlace();
-    void SetMinimumSize();
+    void SetMinimumSize(const WindowFrame& frame = {});
     void ToggleFullScreen();
     void NotePlace();
     void Measure();

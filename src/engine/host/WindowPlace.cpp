@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 
 namespace Vantor {
@@ -10,6 +11,8 @@ namespace {
 
 constexpr int WideWidth = 16;
 constexpr int WideHeight = 9;
+// Window systems place windows in 16-bit coordinates; beyond them a damaged place would overflow the area sums.
+constexpr int FarthestCoordinate = 32767;
 
 DesktopArea WithFrame(const DesktopArea& inside, const WindowFrame& frame) {
     return {inside.x - frame.left, inside.y - frame.top, inside.width + frame.left + frame.right,
@@ -55,7 +58,12 @@ std::optional<WindowPlace> WindowPlace::FromText(const std::string& text) {
     WindowPlace place;
     int fullScreen = 0;
     fields >> place.inside.x >> place.inside.y >> place.inside.width >> place.inside.height >> fullScreen;
+    const auto near = [](int coordinate) {
+        return coordinate >= -FarthestCoordinate && coordinate <= FarthestCoordinate;
+    };
     if (fields.fail() || !(fields >> std::ws).eof() || place.inside.width <= 0 || place.inside.height <= 0 ||
+        !std::ranges::all_of(std::array{place.inside.x, place.inside.y, place.inside.width, place.inside.height},
+                             near) ||
         (fullScreen != 0 && fullScreen != 1))
         return std::nullopt;
     place.fullScreen = fullScreen == 1;

@@ -66,7 +66,8 @@ TEST(WindowPlaceTest, ARememberedPlaceIsKeptOnlyWhileItLiesOnADisplay) {
 TEST(WindowPlaceTest, ItsTextReadsBackAndAnythingElseIsNoPlace) {
     const WindowPlace place{{-1200, 40, 1022, 574}, true};
     EXPECT_EQ(WindowPlace::FromText(place.ToText()), place);
-    for (const char* text : {"", "1 2 3", "1 2 3 4 0 5", "1 2 0 4 0", "1 2 3 -4 0", "1 2 3 4 2", "a b c d 0"})
+    for (const char* text : {"", "1 2 3", "1 2 3 4 0 5", "1 2 0 4 0", "1 2 3 -4 0", "1 2 3 4 2", "a b c d 0",
+                             "2147483000 0 800 450 0", "0 -2147483648 800 450 0", "0 0 2147483647 2147483647 0"})
         EXPECT_EQ(WindowPlace::FromText(text), std::nullopt) << text;
 }
 
