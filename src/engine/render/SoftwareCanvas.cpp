@@ -13,12 +13,12 @@ namespace Vantor {
 namespace {
 
 // Rows that one thread paints at a time: few enough to stay in its cache. With the tile width, the grain of what is
-// painted again: about a car.
-constexpr int BandHeight = 16;
-constexpr int TileWidth = 16;
+// painted again: a third of a car, so that a car's move paints little of the ground around it.
+constexpr int BandHeight = 8;
+constexpr int TileWidth = 8;
 constexpr unsigned MostThreads = 4;
 // Fewer tiles to paint take less time than waking the painting threads.
-constexpr int FewestTilesToShare = 96;
+constexpr int FewestTilesToShare = 96 * 4;
 
 /// With its edge repeated all round, so that filtering needs no checks.
 class SoftwareTexture : public CanvasTexture {
