@@ -13,12 +13,12 @@ namespace Vantor {
 namespace {
 
 // Rows that one thread paints at a time: few enough to stay in its cache. With the tile width, the grain of what is
-// painted again: about a car.
-constexpr int BandHeight = 16;
-constexpr int TileWidth = 16;
+// painted again: a third of a car, so that a car's move paints little of the ground around it.
+constexpr int BandHeight = 8;
+constexpr int TileWidth = 8;
 constexpr unsigned MostThreads = 4;
 // Fewer tiles to paint take less time than waking the painting threads.
-constexpr int FewestTilesToShare = 96;
+constexpr int FewestTilesToShare = 96 * 4;
 
 /// With its edge repeated all round, so that filtering needs no checks.
 class SoftwareTexture : public CanvasTexture {
@@ -75,8 +75,12 @@ public:
     /// Within the rows and the runs of columns only. Each pixel comes out as in a whole repaint: the walk through
     /// the texture is that of the whole row, whatever part of it is painted.
     void Paint(Image& picture, int fromRow, int toRow, std::span<const Run> runs) const {
-        if (left >= runs.back().to || right <= runs.front().from)
+        // Only the runs that reach into its columns.
+        const auto first = std::ranges::partition_point(runs, [&](const Run& run) { return run.to <= left; });
+        const auto end = std::partition_point(first, runs.end(), [&](const Run& run) { return run.from < right; });
+        if (first == end)
             return;
+        runs = {first, end};
         for (int y = std::max(top, fromRow); y < std::min(bottom, toRow); ++y) {
             const auto [from, to] = upright ? std::pair(left, right) : Crossing(float(y) + 0.5f);
             if (from >= to)
@@ -150,19 +154,39 @@ private:
     Vector2 atCorner, perColumn, perRow;
 };
 
-std::vector<Shape> Prepare(const DrawList& list, Canvas& canvas, PaintedFrame& frame) {
+/// The quads up to `split` go to `lower`, the others to `upper`.
+std::vector<Shape> Prepare(const DrawList& list, Canvas& canvas, std::size_t split, PaintedFrame& lower,
+                           PaintedFrame& upper) {
     std::vector<Shape> shapes;
     shapes.reserve(list.Quads().size());
-    frame.Clear();
+    lower.Clear();
+    upper.Clear();
     for (const DrawList::Batch& batch : list.Batches()) {
         const CanvasTexture* texture = batch.texture ? &batch.texture->On(canvas, batch.level) : nullptr;
         for (std::size_t i = batch.first; i < batch.first + batch.count; ++i) {
             const Shape& shape =
                 shapes.emplace_back(list.Quads()[i], batch, static_cast<const SoftwareTexture*>(texture));
-            frame.Add(list.Quads()[i], batch, shape.Box());
+            (i < split ? lower : upper).Add(list.Quads()[i], batch, shape.Box());
         }
     }
     return shapes;
+}
+
+/// Just after the last quad that covers the whole screen, as a popup's shade does, or 0. What lies beneath it is
+/// kept in a layer of its own, so that what moves above it is painted again over that layer alone.
+std::size_t LayerSplit(const DrawList& list) {
+    const auto& batches = list.Batches();
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+        const PixelRect& clip = batch->clip;
+        if (clip.x > 0 || clip.y > 0 || clip.x + clip.width < list.Width() || clip.y + clip.height < list.Height())
+            continue;
+        for (std::size_t i = batch->first + batch->count; i-- > batch->first;) {
+            const Rect box = list.Quads()[i].Box();
+            if (box.x <= 0 && box.y <= 0 && box.Max().x >= float(list.Width()) && box.Max().y >= float(list.Height()))
+                return i + 1;
+        }
+    }
+    return 0;
 }
 
 /// The picture cut into tiles of `TileWidth` by `BandHeight` pixels, each marked when it is to be painted again.
@@ -246,22 +270,35 @@ std::unique_ptr<CanvasTexture> SoftwareCanvas::Adopt(const Image& image, bool po
 
 void SoftwareCanvas::Paint(const DrawList& list) {
     const bool resized = picture.width != list.Width() || picture.height != list.Height();
-    if (resized)
+    if (resized) {
         picture = Image(list.Width(), list.Height());
+        beneath = Image(list.Width(), list.Height());
+    }
 
-    const std::vector<Shape> shapes = Prepare(list, *this, next);
+    const std::size_t split = LayerSplit(list);
+    const std::vector<Shape> shapes = Prepare(list, *this, split, nextLower, nextUpper);
     const Pixel background = ToPixel(list.background);
-    Tiles tiles(picture.width, picture.height);
-    if (resized || !shownBackground || *shownBackground != background)
+    // `lowerTiles`: where the layer beneath is painted again; `tiles`: where the picture is, over that layer.
+    Tiles lowerTiles(picture.width, picture.height), tiles(picture.width, picture.height);
+    if (resized || !shownBackground || *shownBackground != background) {
+        lowerTiles.MarkAll();
         tiles.MarkAll();
-    else
-        last.Compare(next, [&](const PaintedFrame::Box& box) { tiles.Mark(box); });
-    std::swap(last, next);
+    } else {
+        lastLower.Compare(nextLower, [&](const PaintedFrame::Box& box) {
+            lowerTiles.Mark(box);
+            tiles.Mark(box);
+        });
+        lastUpper.Compare(nextUpper, [&](const PaintedFrame::Box& box) { tiles.Mark(box); });
+    }
+    std::swap(lastLower, nextLower);
+    std::swap(lastUpper, nextUpper);
     shownBackground = background;
 
-    std::vector<std::vector<Run>> runs(std::size_t(tiles.rows));
-    for (int band = 0; band < tiles.rows; ++band)
+    std::vector<std::vector<Run>> runs(std::size_t(tiles.rows)), lowerRuns(std::size_t(tiles.rows));
+    for (int band = 0; band < tiles.rows; ++band) {
         runs[std::size_t(band)] = tiles.Runs(band);
+        lowerRuns[std::size_t(band)] = lowerTiles.Runs(band);
+    }
     repainted = Rectangles(runs, picture.height);
 
     // Each band visits only the shapes that reach into it, in their order.
@@ -278,15 +315,24 @@ void SoftwareCanvas::Paint(const DrawList& list) {
     std::atomic<int> nextBand = 0;
     const std::function<void()> paintBands = [&] {
         for (int band; (band = nextBand.fetch_add(1)) < tiles.rows;) {
-            const std::span<const Run> bandRuns = runs[std::size_t(band)];
+            const std::span<const Run> bandRuns = runs[std::size_t(band)], bandLowerRuns = lowerRuns[std::size_t(band)];
             if (bandRuns.empty())
                 continue;
             const int top = band * BandHeight, bottom = std::min(top + BandHeight, picture.height);
+            const std::vector<std::uint32_t>& visited = inBand[std::size_t(band)];
+            const auto firstUpper = std::ranges::lower_bound(visited, std::uint32_t(split));
+            if (!bandLowerRuns.empty()) {
+                for (const Run& run : bandLowerRuns)
+                    for (int y = top; y < bottom; ++y)
+                        PixelSpans::Fill(&beneath.At(run.from, y), run.to - run.from, background, Blend::Opaque);
+                for (auto index = visited.begin(); index != firstUpper; ++index)
+                    shapes[*index].Paint(beneath, top, bottom, bandLowerRuns);
+            }
             for (const Run& run : bandRuns)
                 for (int y = top; y < bottom; ++y)
-                    PixelSpans::Fill(&picture.At(run.from, y), run.to - run.from, background, Blend::Opaque);
-            for (const std::uint32_t index : inBand[std::size_t(band)])
-                shapes[index].Paint(picture, top, bottom, bandRuns);
+                    std::copy_n(&beneath.At(run.from, y), run.to - run.from, &picture.At(run.from, y));
+            for (auto index = firstUpper; index != visited.end(); ++index)
+                shapes[*index].Paint(picture, top, bottom, bandRuns);
         }
     };
 

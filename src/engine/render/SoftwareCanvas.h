@@ -13,7 +13,7 @@ class PaintCrew;
 /// a machine that has no card, where it is several times faster than an emulated one.
 ///
 /// It keeps its picture and paints again only where the list differs from the last one, to exactly the pixels that a
-/// whole repaint would give.
+/// whole repaint would give. Beneath a quad that covers the whole screen, it keeps a layer of what lies under it too.
 class SoftwareCanvas : public Canvas {
 public:
     SoftwareCanvas();
@@ -30,9 +30,14 @@ public:
 
 private:
     Image picture;
+    /// The picture as far as the last quad that covers the whole screen: what a popup shades.
+    Image beneath;
     std::optional<Pixel> shownBackground;
-    PaintedFrame last;
-    PaintedFrame next;
+    // Those beneath and those above, of the last frame and of the next.
+    PaintedFrame lastLower;
+    PaintedFrame lastUpper;
+    PaintedFrame nextLower;
+    PaintedFrame nextUpper;
     std::vector<PixelRect> repainted;
     std::unique_ptr<PaintCrew> crew;
 };

@@ -160,6 +160,11 @@ TEST_F(RenderTest, APicturePaintedAgainWhereItChangedIsTheOnePaintedWhole) {
     SpriteRenderer& front = Place(Square(Blue), {48.3f, 47.6f, 0});
     SpriteRenderer& uploaded = Place(Sprite::FromTexture(written), {75, 75, 0});
     SpriteRenderer& tinted = Place(Square(White), {20, 80, 0});
+    // Over the whole screen, with one sprite above it.
+    SpriteRenderer& veil =
+        Place(Sprite::FromTexture(Texture::FromImage(Image(10, 10, 0x80204060)), 0.09f), {50, 50, -3});
+    SpriteRenderer& above = Place(Square(Green), {30.2f, 30, -4});
+    veil.SetEnabled(false);
 
     struct Change {
         const char* name;
@@ -186,6 +191,25 @@ TEST_F(RenderTest, APicturePaintedAgainWhereItChangedIsTheOnePaintedWhole) {
          [&] {
              tinted.color = {1, 0, 1, 0.5f};
          }},
+        {"a veil over the whole screen", [&] { veil.SetEnabled(true); }},
+        {"moved beneath the veil",
+         [&] {
+             front.Object().SetPosition({46, 47.6f, 0});
+         }},
+        {"moved above the veil",
+         [&] {
+             above.Object().SetPosition({36.7f, 30, -4});
+         }},
+        {"moved beneath and above",
+         [&] {
+             front.Object().SetPosition({60, 52, 0});
+             above.Object().SetPosition({33, 28, -4});
+         }},
+        {"moved from above the veil to beneath it",
+         [&] {
+             above.Object().SetPosition({33, 28, -2});
+         }},
+        {"the veil gone", [&] { veil.SetEnabled(false); }},
         {"removed", [&] { back.SetEnabled(false); }},
         {"the background", [&] { camera->backgroundColor = Color::Hex(0x336699); }},
         {"the view",
