@@ -105,9 +105,12 @@ LinearParticles& AddDrift(SceneObject& parent, const Drift& drift) {
     return particles;
 }
 
-Template Picture(const char* sprite, float opacity = 1) {
-    return {sprite,
-            [=](SceneObject& object) { object.AddComponent<SpriteRenderer>(Sprite::Named(sprite)).color.a = opacity; }};
+Template Picture(const char* sprite, float opacity = 1, bool snapsToPixels = false) {
+    return {sprite, [=](SceneObject& object) {
+                auto& renderer = object.AddComponent<SpriteRenderer>(Sprite::Named(sprite));
+                renderer.color.a = opacity;
+                renderer.snapsToPixels = snapsToPixels;
+            }};
 }
 
 Template Gull(bool fliesLeft) {
@@ -134,7 +137,8 @@ void AddShipping(SceneObject& sea) {
 }
 
 void AddSky(SceneObject& sky) {
-    const std::vector shadows{Picture("sky/cloud_shadow_1"), Picture("sky/cloud_shadow_2")};
+    // A shadow is large and slow: at whole pixels it is painted again a few times a second, not in every frame.
+    const std::vector shadows{Picture("sky/cloud_shadow_1", 1, true), Picture("sky/cloud_shadow_2", 1, true)};
     AddDrift(sky, {"Cloud shadows", shadows, 7, OverTheIsland, CloudShadowDepth, {1, 0}, 20, 10});
     for (const float side : {1.f, -1.f})
         AddDrift(sky, {"Gulls", {Gull(side < 0)}, 9, OverTheIsland, GullDepth, {side, -0.4f}, 75}).angleVariation = 24;

@@ -2,6 +2,8 @@
 
 #include "engine/scene/SceneObject.h"
 
+#include <cmath>
+
 namespace Vantor {
 
 Affine SpriteRenderer::Flip() const {
@@ -26,7 +28,11 @@ Rect SpriteRenderer::LocalBounds() const {
 }
 
 void SpriteRenderer::Draw(DrawList& list) {
-    const Affine transform = Object().ToWorld() * Flip();
+    Affine transform = Object().ToWorld() * Flip();
+    if (snapsToPixels) {
+        const Vector3 pivot = (list.View() * transform).origin;
+        transform.origin = list.View().InversePoint({std::round(pivot.x), std::round(pivot.y), pivot.z});
+    }
     if (greyscale)
         list.Add(sprite.Greyscale(), transform, color, blend);
     else

@@ -24,6 +24,9 @@ public:
     Color color;
     bool greyscale = false;
     Blend blend = Blend::Alpha;
+    /// Drawn with its pivot on a whole screen pixel. For a large sprite that drifts slowly: a move by a fraction of a
+    /// pixel would change every pixel it covers, which the software canvas must then paint again.
+    bool snapsToPixels = false;
 
 private:
     Affine Flip() const;

@@ -80,6 +80,21 @@ TEST_F(RenderTest, SpritesAreMirroredAboutTheirPivotTintedAndGreyed) {
     EXPECT_EQ(Seen(45, 55), Black);
 }
 
+TEST_F(RenderTest, ASpriteThatSnapsToPixelsMovesOnlyInWholePixels) {
+    SpriteRenderer& renderer = Place(Square(Red), {50.2f, 50});
+    const auto corner = [] { return Rendering::Current().Compose().Quads().at(0).corner; };
+    const Vector2 unsnapped = corner();
+    renderer.snapsToPixels = true;
+    const Vector2 snapped = corner();
+    EXPECT_EQ(snapped.x, 40);
+    EXPECT_NE(unsnapped.x, snapped.x);
+
+    renderer.Object().SetPosition({50.4f, 50});
+    EXPECT_EQ(corner().x, snapped.x) << "a fraction of a pixel changes nothing";
+    renderer.Object().SetPosition({50.7f, 50});
+    EXPECT_EQ(corner().x, snapped.x + 1);
+}
+
 TEST_F(RenderTest, OnlyWhatIsVisibleIsDecodedAndOneTextureIsOneBatch) {
     int decoded = 0;
     const auto lazy = [&] {
