@@ -1,5 +1,7 @@
 #include "engine/render/PaintCrew.h"
 
+#include <utility>
+
 namespace Vantor {
 
 PaintCrew::PaintCrew(unsigned count) {
@@ -21,10 +23,23 @@ void PaintCrew::Together(const std::function<void()>& shared) {
         ++round;
     }
     wake.notify_all();
-    shared();
+    try {
+        shared();
+    } catch (...) {
+        Keep(std::current_exception());
+    }
     std::unique_lock lock(mutex);
+    // Even after a failure: the crew must be done with `shared` before the caller's frame, which owns it, goes.
     finished.wait(lock, [this] { return working == 0; });
     work = nullptr;
+    if (std::exception_ptr failure = std::exchange(failed, nullptr))
+        std::rethrow_exception(failure);
+}
+
+void PaintCrew::Keep(std::exception_ptr failure) {
+    const std::scoped_lock lock(mutex);
+    if (!failed)
+        failed = std::move(failure);
 }
 
 void PaintCrew::Serve(const std::stop_token& stop) {
@@ -34,7 +49,11 @@ void PaintCrew::Serve(const std::stop_token& stop) {
         done = round;
         const std::function<void()>* shared = work;
         lock.unlock();
-        (*shared)();
+        try {
+            (*shared)();
+        } catch (...) {
+            Keep(std::current_exception());
+        }
         lock.lock();
         if (--working == 0)
             finished.notify_one();

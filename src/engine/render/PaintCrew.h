@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -20,11 +21,14 @@ public:
     PaintCrew& operator=(const PaintCrew&) = delete;
 
     /// Runs `shared` on each of the crew and on the caller at once, and returns when all of them have finished it. It
-    /// must share the work out itself, and must not throw.
+    /// must share the work out itself. Should any of them throw, the first failure is rethrown here once all have
+    /// finished, and the crew is ready for the next call.
     void Together(const std::function<void()>& shared);
 
 private:
     void Serve(const std::stop_token& stop);
+    /// Keeps the first failure of a call.
+    void Keep(std::exception_ptr failure);
 
     std::mutex mutex;
     std::condition_variable_any wake;
@@ -32,6 +36,7 @@ private:
     const std::function<void()>* work = nullptr;
     std::uint64_t round = 0;
     unsigned working = 0;
+    std::exception_ptr failed;
     // Last, so that the threads are joined before what they use goes.
     std::vector<std::jthread> threads;
 };

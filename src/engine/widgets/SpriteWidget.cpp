@@ -53,9 +53,9 @@ void SpriteWidget::Paint(const Painter& painter) {
     if (greyscale || painter.greyscale)
         shown = shown.Greyscale();
     Rect area = LocalRect();
-    // A sliver keeps its round ends.
-    area.width =
-        std::max(area.width * fill, std::min(area.width, (shown.Border().left + shown.Border().right) * borderScale));
+    // Never wider than its share, so that a bar near zero shows near nothing: a fill narrower than its round ends
+    // has them squeezed instead.
+    area.width *= fill;
 
     if (shown.Border() == SpriteBorder{}) {
         painter.list.AddStretched(shown, keepsAspect ? FittedInto(area, shown.Size()) : area, painter.transform,

@@ -32,6 +32,13 @@ protected:
         diary += "on time ";
     }
 
+    Routine Ticks() {
+        for (;;) {
+            diary += "tick ";
+            co_yield NextFrame;
+        }
+    }
+
     static Routine Destroys(double time, SceneObject* object) {
         co_yield time;
         object->Destroy();
@@ -100,6 +107,20 @@ TEST_F(SchedulerTest, ARoutineStoppedDuringThePassIsSkipped) {
     Started(victim);
     RunFrames(2);
     EXPECT_EQ(Read(), "");
+}
+
+TEST_F(SchedulerTest, ARoutineStoppedAndStartedAgainDuringThePassStepsOnlyInItsRestart) {
+    const Routine ticker = Ticks();
+    scheduler->ExecuteNextFrame([&] {
+        scheduler->StopRoutine(ticker);
+        scheduler->StartRoutine(ticker);
+    });
+    Started(ticker);
+    EXPECT_EQ(Read(), "tick ");
+    RunFrames();
+    EXPECT_EQ(Read(), "tick ") << "the turn it had before the stop is not served";
+    RunFrames();
+    EXPECT_EQ(Read(), "tick ") << "its new turn comes in the next pass";
 }
 
 TEST_F(SchedulerTest, AfterAFailureAndManyStopsTheDueRoutinesStillRunInTheirOrder) {

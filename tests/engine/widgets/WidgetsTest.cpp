@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Localization.h"
 #include "engine/widgets/ButtonWidget.h"
@@ -8,6 +9,7 @@
 #include "engine/widgets/ContentFitter.h"
 #include "engine/widgets/GridLayout.h"
 #include "engine/widgets/PointerRouter.h"
+#include "engine/widgets/ProgressBarWidget.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/SliderWidget.h"
 #include "engine/widgets/TextInput.h"
@@ -249,6 +251,30 @@ TEST_F(WidgetsTest, ASliderFollowsThePointerWithinItsTrack) {
     EXPECT_FLOAT_EQ(slider.Value(), 0.25f);
     MoveTo({400, 100});
     EXPECT_EQ(slider.Value(), 1);
+}
+
+TEST_F(WidgetsTest, ABarFillsItsShareOfTheTrackAndNothingAtZero) {
+    // A round-ended fill: its ends alone are 16 of the 200 pixels of the track.
+    Image ends(12, 12, 0xffff0000);
+    const Sprite fill({"", Texture::FromImage(ends), {0, 0, 12, 12}, {}, 1, {4, 4, 4, 4}});
+    SceneObject& track = root.CreateChild("Track");
+    track.AddComponent<Widget>(Vector2{100, 12});
+    auto& bar = track.AddComponent<ProgressBarWidget>();
+    bar.foreground = track.CreateChild("Fill").AddComponent<SpriteWidget>("", Vector2{100, 12});
+    bar.foreground->SetSprite(fill);
+
+    struct Case {
+        float value;
+        int pixels;
+    };
+    for (const Case test : {Case{0, 0}, Case{0.005f, 1}, Case{0.02f, 4}, Case{0.5f, 100}, Case{1, 200}}) {
+        bar.SetValue(test.value);
+        const Image picture = TakeScreenshot();
+        int lit = 0;
+        for (int x = 0; x < picture.width; ++x)
+            lit += ToColor(picture.At(x, 768)).r > 0 ? 1 : 0;
+        EXPECT_NEAR(lit, test.pixels, 1) << "at " << test.value;
+    }
 }
 
 } // namespace
