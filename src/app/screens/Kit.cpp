@@ -266,7 +266,7 @@ SceneObject& Notice(SceneObject& parent, const std::string& name, const std::str
 }
 
 BannerParts Banner(SceneObject& parent, const std::string& name) {
-    constexpr Vector2 BandSize{760, 84};
+    constexpr Vector2 BandSize{700, 84};
     constexpr Vector2 BelowTheHud{0, -150};
     PanelWidget& layer = Layer(parent, name, AboveEverything);
     auto& band = layer.Object().CreateChild("Band").AddComponent<ColorWidget>(Colors::Ink.WithAlpha(0.88f), BandSize);

@@ -28,8 +28,12 @@ bool IslandStartWatch::StartFailed() {
 
 std::string IslandStartWatch::DescribeSaveTime(DateTime utc) {
     const DateTime local = utc.ToLocalTime();
-    return std::to_string(local.Year()) + "-" + TwoDigits(local.Month()) + "-" + TwoDigits(local.Day()) + " " +
-           TwoDigits(local.Hour()) + ":" + TwoDigits(local.Minute());
+    // Isolated from the sentence's direction, and never broken across lines.
+    constexpr char LeftToRight[] = "\u2066";
+    constexpr char EndOfIsolate[] = "\u2069";
+    constexpr char NoBreakSpace[] = "\u00a0";
+    return LeftToRight + std::to_string(local.Year()) + "-" + TwoDigits(local.Month()) + "-" + TwoDigits(local.Day()) +
+           NoBreakSpace + TwoDigits(local.Hour()) + ":" + TwoDigits(local.Minute()) + EndOfIsolate;
 }
 
 IslandStartWatch::IslandStartWatch() {

@@ -35,7 +35,7 @@ public:
 
     /// In this run, after the scene was built. The game then stays, with the notice, rather than quit as after a crash.
     static bool StartFailed();
-    /// "2026-12-29 14:05", in local time: how the notice names a save.
+    /// "2026-12-29 14:05", in local time and kept whole in any sentence: how the notice names a save.
     static std::string DescribeSaveTime(DateTime utc);
 
     /// From here on, what fails in the building of the scene counts too.
