@@ -260,11 +260,18 @@ TEST_F(DamagedCityTest, EachDamagedValueFallsBackToTheNewestWholeCityAndChangesN
         WriteDamaged(whole, damage);
         ExpectTheWholeCity(balance, Describe(damage));
         EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1) << Describe(damage);
+        EXPECT_TRUE(game->Shows(OlderSaveNotice(whole))) << Describe(damage);
         Restart();
         for (const auto& [name, bytes] : whole)
             EXPECT_EQ(SaveFiles().at(name), bytes) << name << " after " << Describe(damage);
         PutBack(whole);
     }
+
+    // And a file that does not decode at all.
+    KestrelEngine::Files::WriteSafely(CityFolder() / ("Data" + std::to_string(whole.size() + 1)), "{\5");
+    ExpectTheWholeCity(balance, "noise");
+    EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1);
+    EXPECT_TRUE(game->Shows(OlderSaveNotice(whole)));
 }
 
 TEST_F(DamagedCityTest, StartsOnLaterDaysKeepTheWholeCity) {
