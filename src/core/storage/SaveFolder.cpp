@@ -172,7 +172,7 @@ void SaveFolder::ReadMarks(const std::vector<SaveFile>& files) {
     std::string digest;
     std::string name;
     while (lines >> verdict >> digest >> name) {
-        const auto known = std::ranges::find(VerdictNames, verdict);
+        const auto* const known = std::ranges::find(VerdictNames, verdict);
         const bool exists = std::ranges::any_of(files, [&](const SaveFile& file) { return file.name == name; });
         std::uint64_t value = 0;
         const auto [end, error] = std::from_chars(digest.data(), digest.data() + digest.size(), value, 16);

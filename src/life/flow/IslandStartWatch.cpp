@@ -28,12 +28,12 @@ bool IslandStartWatch::StartFailed() {
 
 std::string IslandStartWatch::DescribeSaveTime(DateTime utc) {
     const DateTime local = utc.ToLocalTime();
-    // Isolated from the sentence's direction, and never broken across lines.
-    constexpr char LeftToRight[] = "\u2066";
-    constexpr char EndOfIsolate[] = "\u2069";
+    // Isolated from the sentence's direction (U+2066 to U+2069, in UTF-8), and never broken across lines.
+    const std::string leftToRight{char(0xE2), char(0x81), char(0xA6)};
+    const std::string popIsolate{char(0xE2), char(0x81), char(0xA9)};
     constexpr char NoBreakSpace[] = "\u00a0";
-    return LeftToRight + std::to_string(local.Year()) + "-" + TwoDigits(local.Month()) + "-" + TwoDigits(local.Day()) +
-           NoBreakSpace + TwoDigits(local.Hour()) + ":" + TwoDigits(local.Minute()) + EndOfIsolate;
+    return leftToRight + std::to_string(local.Year()) + "-" + TwoDigits(local.Month()) + "-" + TwoDigits(local.Day()) +
+           NoBreakSpace + TwoDigits(local.Hour()) + ":" + TwoDigits(local.Minute()) + popIsolate;
 }
 
 IslandStartWatch::IslandStartWatch() {

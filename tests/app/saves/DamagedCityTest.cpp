@@ -336,8 +336,9 @@ TEST_F(DamagedCityTest, ACityThatTheIslandCannotStartFromGivesWayToTheNewestOlde
     // In a shop's reader, in the building of the scene, and in a part's first frame.
     const std::vector<std::pair<Fault, std::string>> faults = {
         {Fault::ShopReader, "Tile(40,66)"}, {Fault::SceneBuild, ""}, {Fault::FirstFrame, ""}};
-    for (const auto& [where, entry] : faults) {
+    for (const auto& [where, plantedIn] : faults) {
         const std::string what = "fault " + std::to_string(int(where));
+        const std::string entry = plantedIn;
         fault = where;
         WriteChanged(whole, [&](StoredDictionary& root) {
             (entry.empty() ? root : root.Get(entry).As<StoredDictionary>()).Set(Planted, true);
