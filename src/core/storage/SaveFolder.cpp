@@ -79,6 +79,7 @@ StoredDictionary SaveFolder::Load(const Check& check) {
     std::optional<Readable> newestReadable;
     std::optional<Readable> newestComplete;   // readable, and holding what every file holds
     std::optional<Readable> newestIncomplete; // whole, but without it
+    std::optional<std::size_t> newestMarked;
     for (std::size_t index = files.size(); index-- > 0 && !chosen;) {
         const std::string filePath = PathOf(files[index]);
         Log::Info("Loading file " + filePath);
@@ -86,6 +87,7 @@ StoredDictionary SaveFolder::Load(const Check& check) {
         const std::uint64_t digest = Digest(bytes);
         if (bytes && IsMarked(files[index].name, digest)) {
             Log::Error("Unable to load dictionary to " + filePath + ": the island failed to start from it.");
+            newestMarked = newestMarked.value_or(index);
         } else if (const std::optional<StoredDictionary> root = LoadDictionary(filePath, bytes)) {
             Readable readable{index, *root, check(*root), digest};
             if (readable.found.IsWhole() && readable.found.IsComplete())
@@ -118,6 +120,16 @@ StoredDictionary SaveFolder::Load(const Check& check) {
         Log::Warning("No save file in " + path + " is whole. Loading what can be read of " +
                      PathOf(files[chosen->index]) + ".");
         chosen->found.RemoveRefused();
+    }
+    if (!chosen && newestMarked) {
+        // Better the city that the island failed to start from than a new one in its place, which would be saved.
+        const std::string filePath = PathOf(files[*newestMarked]);
+        Log::Warning("No other save file in " + path + " can be used. Loading " + filePath + " again.");
+        const std::optional<Bytes> bytes = Files::ReadBytes(filePath);
+        if (const std::optional<StoredDictionary> root = LoadDictionary(filePath, bytes)) {
+            chosen = Readable{*newestMarked, *root, check(*root), Digest(bytes)};
+            chosen->found.RemoveRefused();
+        }
     }
 
     opened = chosen ? Opened{files[chosen->index].name, chosen->digest} : Opened{};

@@ -148,6 +148,15 @@ TEST_F(StorageTest, AFileTheCityCouldNotStartFromIsPassedOverAndTakesNoWholeFile
     EXPECT_EQ(Storage::Get(StorageLifecycle::Game).Version(), 16);
 }
 
+TEST_F(StorageTest, ACityWithNoOtherFileIsLoadedAgainRatherThanStartedAfresh) {
+    SaveMark(1);
+    RestartProcess();
+    City();
+    Storage::CityFailedToStart();
+    EXPECT_EQ(MarkAfterRestart(), 1);
+    EXPECT_EQ(TakeLogged("the island failed to start from it"), 1);
+}
+
 TEST_F(StorageTest, AWriteThatBreaksOffLeavesThePreviousFile) {
     SaveMark(1);
     rlimit usual{};
