@@ -38,7 +38,20 @@ const std::array<std::pair<const char*, Check>, 6> EntryReaders = {{
     {"SaleManager", &MTRSaleManager::CheckStored},
 }};
 
+/// Every city that the game writes holds these; a file without them would open as a new city in place of the player's.
+void CheckCityIsComplete(StoredCheck& check, const StoredDictionary& root) {
+    const std::optional<StoredDictionary> state = root.Get(MTRGameState::StorageKey).TryAs<StoredDictionary>();
+    if (!state) {
+        check.Lack(MTRGameState::StorageKey);
+        return;
+    }
+    for (const char* key : {MTRGameState::LevelKey, MTRGameState::BalanceKey})
+        if (!state->Contains(key))
+            check.Lack(key);
+}
+
 void CheckCity(StoredCheck& check, const StoredDictionary& root) {
+    CheckCityIsComplete(check, root);
     MTRGameState::CheckStored(check, root);
     MTRExpansions::CheckStored(check, root);
     for (const auto& [key, checkEntry] : EntryReaders)

@@ -127,7 +127,11 @@ void Build() {
     // The camera starts over the bought land, and the screens read the city.
     AddInput(island);
     Gui::Build();
-    watch.failureNotice = Kit::Notice(*SceneObject::Find("/GUI"), "LoadFailedNotice", "island_failed_to_load");
+    SceneObject& gui = *SceneObject::Find("/GUI");
+    watch.failureNotice = Kit::Notice(gui, "LoadFailedNotice", "island_failed_to_load");
+    const Kit::BannerParts olderFile = Kit::Banner(gui, "OlderSaveNotice");
+    watch.olderFileNotice = olderFile.layer;
+    watch.olderFileText = olderFile.text;
 }
 
 } // namespace

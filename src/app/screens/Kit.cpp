@@ -265,4 +265,15 @@ SceneObject& Notice(SceneObject& parent, const std::string& name, const std::str
     return notice;
 }
 
+BannerParts Banner(SceneObject& parent, const std::string& name) {
+    constexpr Vector2 BandSize{700, 84};
+    constexpr Vector2 BelowTheHud{0, -150};
+    PanelWidget& layer = Layer(parent, name, AboveEverything);
+    auto& band = layer.Object().CreateChild("Band").AddComponent<ColorWidget>(Colors::Ink.WithAlpha(0.88f), BandSize);
+    Anchor::Pin(band.Object(), Pivot::Top, BelowTheHud);
+    LabelWidget& text = Label(band.Object(), "Label", Text::Outlined(22), {}, BandSize - Vector2{40, 12});
+    layer.Object().SetActive(false);
+    return {layer.Object(), text};
+}
+
 } // namespace MTR::Kit

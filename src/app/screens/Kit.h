@@ -127,4 +127,13 @@ SceneObject& BusyOverlay(SceneObject& parent);
 /// A layer, at first inactive, that covers everything with a text for the player: that something cannot go on.
 SceneObject& Notice(SceneObject& parent, const std::string& name, const std::string& key);
 
+struct BannerParts {
+    SceneObject& layer;
+    LabelWidget& text;
+};
+
+/// A layer, at first inactive, with a band of text across the top of the screen for the player to read in passing:
+/// it takes no press.
+BannerParts Banner(SceneObject& parent, const std::string& name);
+
 } // namespace MTR::Kit

@@ -9,7 +9,10 @@
 #include "engine/base/Strings.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <filesystem>
+#include <sstream>
 #include <tuple>
 
 namespace KestrelEngine {
@@ -32,9 +35,8 @@ std::optional<std::int64_t> ParseVersion(const std::string& fileName, std::strin
     }
 }
 
-std::optional<StoredDictionary> LoadDictionary(const std::string& fileName) {
+std::optional<StoredDictionary> LoadDictionary(const std::string& fileName, const std::optional<Bytes>& bytes) {
     try {
-        const std::optional<Bytes> bytes = Files::ReadBytes(fileName);
         if (!bytes)
             throw std::runtime_error("The file cannot be read.");
         const StoredValue root = ValueReader::Decode(*bytes);
@@ -46,36 +48,169 @@ std::optional<StoredDictionary> LoadDictionary(const std::string& fileName) {
     return std::nullopt;
 }
 
+/// FNV-1a: tells a marked file from another of the same name, such as one that a new city wrote later.
+std::uint64_t Digest(const std::optional<Bytes>& bytes) {
+    std::uint64_t digest = 0xcbf29ce484222325;
+    if (bytes)
+        for (const auto byte : *bytes) {
+            digest ^= std::uint8_t(byte);
+            digest *= 0x100000001b3;
+        }
+    return digest;
+}
+
+constexpr std::array<std::string_view, 3> VerdictNames = {"suspect", "damaged", "acquitted"};
+
 } // namespace
 
 SaveFolder::SaveFolder(std::string relativePath)
     : relativePath(std::move(relativePath)), path(Directories::Current().data + "/" + this->relativePath) {}
 
-StoredDictionary SaveFolder::Load(const Check& check) const {
+StoredDictionary SaveFolder::Load(const Check& check) {
     const std::vector<SaveFile> files = ListSaveFiles();
+    ReadMarks(files);
     struct Readable {
-        std::string path;
+        std::size_t index;
         StoredDictionary root;
         StoredCheck found;
+        std::uint64_t digest;
     };
+    std::optional<Readable> chosen;
     std::optional<Readable> newestReadable;
-    for (auto file = files.rbegin(); file != files.rend(); ++file) {
-        Log::Info("Loading file " + PathOf(*file));
-        if (const std::optional<StoredDictionary> root = LoadDictionary(PathOf(*file))) {
-            const StoredCheck found = check(*root);
-            if (found.IsWhole())
-                return *root;
-            Log::Error("Unable to load dictionary to " + PathOf(*file) + ": the game cannot use " + found.Describe());
-            if (!newestReadable)
-                newestReadable = Readable{PathOf(*file), *root, found};
+    std::optional<Readable> newestComplete;   // readable, and holding what every file holds
+    std::optional<Readable> newestIncomplete; // whole, but without it
+    std::optional<std::size_t> newestMarked;
+    for (std::size_t index = files.size(); index-- > 0 && !chosen;) {
+        const std::string filePath = PathOf(files[index]);
+        Log::Info("Loading file " + filePath);
+        const std::optional<Bytes> bytes = Files::ReadBytes(filePath);
+        const std::uint64_t digest = Digest(bytes);
+        if (bytes && IsMarked(files[index].name, digest)) {
+            Log::Error("Unable to load dictionary to " + filePath + ": the island failed to start from it.");
+            newestMarked = newestMarked.value_or(index);
+        } else if (const std::optional<StoredDictionary> root = LoadDictionary(filePath, bytes)) {
+            Readable readable{index, *root, check(*root), digest};
+            if (readable.found.IsWhole() && readable.found.IsComplete())
+                chosen = readable;
+            else if (readable.found.IsWhole() && !newestIncomplete)
+                newestIncomplete = readable;
+            else if (!readable.found.IsWhole())
+                Log::Error("Unable to load dictionary to " + filePath + ": the game cannot use " +
+                           readable.found.Describe());
+            if (!readable.found.IsWhole() && !newestReadable)
+                newestReadable = readable;
+            if (!readable.found.IsWhole() && readable.found.IsComplete() && !newestComplete)
+                newestComplete = readable;
         }
-        Log::Warning("Failed to load file! Will try to load a backup!");
+        if (!chosen)
+            Log::Warning("Failed to load file! Will try to load a backup!");
     }
-    if (!newestReadable)
-        return {};
-    Log::Warning("No save file in " + path + " is whole. Loading what can be read of " + newestReadable->path + ".");
-    newestReadable->found.RemoveRefused();
-    return newestReadable->root;
+
+    // What lacks the essentials is damaged only next to an older file that holds them: a new city holds nothing yet.
+    const bool olderHoldsThem =
+        newestIncomplete && ((chosen && chosen->index < newestIncomplete->index) ||
+                             (newestComplete && newestComplete->index < newestIncomplete->index));
+    if (newestIncomplete && olderHoldsThem)
+        Log::Error("Unable to load dictionary to " + PathOf(files[newestIncomplete->index]) + ": the game cannot use " +
+                   newestIncomplete->found.Describe());
+    else if (newestIncomplete && (!chosen || chosen->index < newestIncomplete->index))
+        chosen = newestIncomplete;
+    if (!chosen && (newestComplete || newestReadable)) {
+        chosen = newestComplete ? newestComplete : newestReadable;
+        Log::Warning("No save file in " + path + " is whole. Loading what can be read of " +
+                     PathOf(files[chosen->index]) + ".");
+        chosen->found.RemoveRefused();
+    }
+    if (!chosen && newestMarked) {
+        // Better the city that the island failed to start from than a new one in its place, which would be saved.
+        const std::string filePath = PathOf(files[*newestMarked]);
+        Log::Warning("No other save file in " + path + " can be used. Loading " + filePath + " again.");
+        const std::optional<Bytes> bytes = Files::ReadBytes(filePath);
+        if (const std::optional<StoredDictionary> root = LoadDictionary(filePath, bytes)) {
+            chosen = Readable{*newestMarked, *root, check(*root), Digest(bytes)};
+            chosen->found.RemoveRefused();
+        }
+    }
+
+    opened = chosen ? Opened{files[chosen->index].name, chosen->digest} : Opened{};
+    openedOlder = chosen && chosen->index + 1 < files.size();
+    passedOver.clear();
+    for (std::size_t index = chosen ? chosen->index + 1 : 0; index < files.size(); ++index)
+        passedOver.push_back(files[index].name);
+    return chosen ? chosen->root : StoredDictionary();
+}
+
+void SaveFolder::MarkOpenedDamaged() {
+    if (opened.name.empty())
+        return;
+    bool acquitted = false;
+    for (const std::string& name : passedOver)
+        if (const auto mark = marks.find(name); mark != marks.end() && mark->second.verdict == Verdict::Suspect) {
+            mark->second.verdict = Verdict::Acquitted;
+            acquitted = true;
+        }
+    if (acquitted) {
+        Log::Warning("The game could not start from an older file in " + path +
+                     " either: the newer ones are taken again.");
+    } else if (const auto mark = marks.find(opened.name); mark != marks.end() && mark->second.digest == opened.digest &&
+                                                          mark->second.verdict == Verdict::Acquitted) {
+        return;
+    } else {
+        Log::Warning("The next start passes over " + path + "/" + opened.name + ".");
+        marks[opened.name] = {Verdict::Suspect, opened.digest};
+    }
+    WriteMarks();
+}
+
+void SaveFolder::ConfirmDamaged() {
+    bool confirmed = false;
+    for (const std::string& name : passedOver)
+        if (const auto mark = marks.find(name); mark != marks.end() && mark->second.verdict == Verdict::Suspect) {
+            mark->second.verdict = Verdict::Damaged;
+            confirmed = true;
+        }
+    if (confirmed)
+        WriteMarks();
+}
+
+void SaveFolder::ReadMarks(const std::vector<SaveFile>& files) {
+    marks.clear();
+    const std::optional<std::string> text = Files::ReadText(path + "/" + std::string(DamagedListFilename));
+    if (!text)
+        return;
+    // Lines of a verdict, a digest and a file name; what does not parse, or names no file, is dropped.
+    std::istringstream lines(*text);
+    std::string verdict;
+    std::string digest;
+    std::string name;
+    while (lines >> verdict >> digest >> name) {
+        const auto* const known = std::ranges::find(VerdictNames, verdict);
+        const bool exists = std::ranges::any_of(files, [&](const SaveFile& file) { return file.name == name; });
+        std::uint64_t value = 0;
+        const auto [end, error] = std::from_chars(digest.data(), digest.data() + digest.size(), value, 16);
+        if (known != VerdictNames.end() && exists && error == std::errc() && end == digest.data() + digest.size())
+            marks[name] = {Verdict(known - VerdictNames.begin()), value};
+    }
+}
+
+void SaveFolder::WriteMarks() const {
+    std::string text;
+    for (const auto& [name, mark] : marks) {
+        std::array<char, 16> digest{};
+        char* const end = std::to_chars(digest.data(), digest.data() + digest.size(), mark.digest, 16).ptr;
+        text += std::string(VerdictNames.at(std::size_t(mark.verdict))) + " " +
+                std::string(digest.data(), std::size_t(end - digest.data())) + " " + name + "\n";
+    }
+    try {
+        Files::WriteSafely(path + "/" + std::string(DamagedListFilename), text);
+    } catch (const std::exception& failure) {
+        Log::Error("Unable to save the list of damaged files in " + path + ": " + DescribeFailure(failure));
+    }
+}
+
+bool SaveFolder::IsMarked(const std::string& name, std::uint64_t digest) const {
+    const auto mark = marks.find(name);
+    return mark != marks.end() && mark->second.digest == digest && mark->second.verdict != Verdict::Acquitted;
 }
 
 void SaveFolder::Write(const StoredDictionary& root, std::int64_t version) const {
@@ -93,8 +228,19 @@ std::string SaveFolder::RelativeFileName(std::int64_t version) const {
 
 void SaveFolder::DeleteOldVersions() const {
     const std::vector<SaveFile> files = ListSaveFiles();
-    for (std::size_t index = 0; index + OldVersionCount < files.size(); ++index)
-        Delete(files[index]);
+    const auto damaged = [&](const SaveFile& file) {
+        const auto mark = marks.find(file.name);
+        return (mark != marks.end() && mark->second.verdict != Verdict::Acquitted) ||
+               std::ranges::count(passedOver, file.name) > 0;
+    };
+    std::size_t whole = 0;
+    std::size_t kept = files.size();
+    while (kept > 0 && whole < OldVersionCount)
+        if (!damaged(files[--kept]))
+            ++whole;
+    if (whole == OldVersionCount)
+        for (std::size_t index = 0; index < kept; ++index)
+            Delete(files[index]);
     DeleteUnfinishedWrites();
 }
 
@@ -114,6 +260,8 @@ void SaveFolder::DeleteUnfinishedWrites() const {
 }
 
 bool SaveFolder::DeleteAll() const {
+    std::error_code ignored;
+    std::filesystem::remove(path + "/" + std::string(DamagedListFilename), ignored);
     for (const SaveFile& file : ListSaveFiles()) {
         std::error_code ignored;
         if (!Delete(file))

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,15 +19,31 @@ class SaveFolder {
 public:
     static constexpr std::string_view DataFilename = "Data";
     static constexpr std::size_t OldVersionCount = 14;
+    /// Beside the save files, which it names: those the game could not start from. Outside their bytes, so that a
+    /// build that knows nothing of it reads the files as before.
+    static constexpr std::string_view DamagedListFilename = ".damaged";
 
     /// Below the data directory.
     explicit SaveFolder(std::string relativePath);
 
     using Check = std::function<StoredCheck(const StoredDictionary& root)>;
 
-    /// The root in the newest file that can be read and that `check` finds whole. When none is whole, what can be read
-    /// of the newest readable one, without the values that `check` refused; an empty root when nothing can be read.
-    StoredDictionary Load(const Check& check) const;
+    /// The root in the newest file that can be read, that `check` finds whole and complete, and that the game did not
+    /// fail to start from. A whole file that lacks what `check` asks for is taken only when no older file holds it.
+    /// When none is whole, what can be read of the newest readable one, without the values that `check` refused; an
+    /// empty root when nothing can be read.
+    StoredDictionary Load(const Check& check);
+    /// The file that the last `Load` took, if any.
+    const std::string& OpenedName() const { return opened.name; }
+    /// Whether a newer file than that was passed over.
+    bool OpenedAnOlderFile() const { return openedOlder; }
+
+    /// The game could not start from the file that `Load` took: the next `Load` passes over it. When `Load` itself
+    /// passed over a file for this reason, the fault lies elsewhere than in the files, so that file is taken again
+    /// and neither is passed over for it any more.
+    void MarkOpenedDamaged();
+    /// The game started from the file that `Load` took: the files passed over on the way stay passed over.
+    void ConfirmDamaged();
     /// Replaces the version's file, whole or not at all. Throws when it fails.
     void Write(const StoredDictionary& root, std::int64_t version) const;
 
@@ -34,7 +51,8 @@ public:
     std::int64_t HighestVersion() const;
     std::string RelativeFileName(std::int64_t version) const;
 
-    /// All but the newest `OldVersionCount`, and what interrupted saves left.
+    /// Every file older than the newest `OldVersionCount` that were not passed over as damaged, and what interrupted
+    /// saves left. A damaged file so lasts as long as the whole ones around it, and takes no whole one's place.
     void DeleteOldVersions() const;
     /// False when a file may be left. One that cannot be deleted is at least emptied, if it can be.
     bool DeleteAll() const;
@@ -56,8 +74,28 @@ private:
     bool Delete(const SaveFile& file) const;
     void DeleteUnfinishedWrites() const;
 
+    enum class Verdict { Suspect, Damaged, Acquitted };
+    struct Mark {
+        Verdict verdict;
+        std::uint64_t digest;
+    };
+    struct Opened {
+        std::string name;
+        std::uint64_t digest = 0;
+    };
+
+    void ReadMarks(const std::vector<SaveFile>& files);
+    void WriteMarks() const;
+    bool IsMarked(const std::string& name, std::uint64_t digest) const;
+
     std::string relativePath;
     std::string path;
+    /// By file name.
+    std::map<std::string, Mark> marks;
+    Opened opened;
+    bool openedOlder = false;
+    /// The files newer than the one opened: passed over, marked or not.
+    std::vector<std::string> passedOver;
 };
 
 /// The message, followed by those of the failures nested in it.

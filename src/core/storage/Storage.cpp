@@ -157,6 +157,21 @@ void Storage::ChangePlayer(const std::string& player, bool deleteOld) {
     Process::State<Trees>().currentPlayer = player;
 }
 
+void Storage::CityFailedToStart() {
+    if (const std::unique_ptr<Storage>& city = Cached(StorageLifecycle::Game))
+        city->folder->MarkOpenedDamaged();
+}
+
+void Storage::CityStarted() {
+    if (const std::unique_ptr<Storage>& city = Cached(StorageLifecycle::Game))
+        city->folder->ConfirmDamaged();
+}
+
+std::optional<DateTime> Storage::TakeOlderCityOpened() {
+    const std::unique_ptr<Storage>& city = Cached(StorageLifecycle::Game);
+    return city ? std::exchange(city->olderFileOpened, std::nullopt) : std::nullopt;
+}
+
 bool Storage::ShouldShowDiskFullWarning() {
     return Process::State<Trees>().shouldShowDiskFullWarning;
 }
@@ -234,6 +249,8 @@ void Storage::Load() {
     const auto check = [this](const StoredDictionary& candidate) { return CheckOf(lifecycle, candidate); };
     for (const auto& [key, value] : folder->Load(check))
         root.Set(key, value);
+    if (folder->OpenedAnOlderFile())
+        olderFileOpened = UpdateTimestamp();
 }
 
 void Storage::ChooseVersion() {

@@ -5,6 +5,8 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Event.h"
 
+#include <optional>
+
 namespace KestrelEngine {
 
 class SaveFolder;
@@ -52,6 +54,15 @@ public:
     /// Drops the `Player` tree; a loaded `Game` tree is kept.
     static void ChangePlayer(const std::string& player, bool deleteOld);
 
+    /// The island could not start from the city as it was loaded: the next start passes over its file, and opens an
+    /// older one. See `SaveFolder::MarkOpenedDamaged`.
+    static void CityFailedToStart();
+    /// The island started from the city as it was loaded.
+    static void CityStarted();
+    /// When the city was loaded from an older file than the newest, because the newer could not be used: when that
+    /// file was last saved. Given once.
+    static std::optional<DateTime> TakeOlderCityOpened();
+
     static bool ShouldShowDiskFullWarning();
     static void SetShouldShowDiskFullWarning(bool show);
 
@@ -93,6 +104,7 @@ private:
     StorageLifecycle lifecycle;
     std::unique_ptr<SaveFolder> folder; // none for `Session`
     StoredDictionary root;
+    std::optional<DateTime> olderFileOpened;
 };
 
 } // namespace KestrelEngine

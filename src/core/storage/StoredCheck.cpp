@@ -30,12 +30,21 @@ void StoredCheck::Refuse(const StoredDictionary& dictionary, const std::string& 
     refusals.push_back({dictionary, key, why});
 }
 
+void StoredCheck::Lack(const std::string& key) {
+    lacking.push_back(key);
+}
+
 std::string StoredCheck::Describe() const {
+    std::vector<std::string> faults;
+    for (const Refusal& refusal : refusals)
+        faults.push_back("'" + refusal.key + "': " + refusal.why);
+    for (const std::string& key : lacking)
+        faults.push_back("'" + key + "': it is missing");
     std::string text;
-    for (std::size_t index = 0; index < refusals.size() && index < DescribedRefusals; ++index)
-        text += (index ? "; '" : "'") + refusals[index].key + "': " + refusals[index].why;
-    if (refusals.size() > DescribedRefusals)
-        text += "; and " + std::to_string(refusals.size() - DescribedRefusals) + " more";
+    for (std::size_t index = 0; index < faults.size() && index < DescribedRefusals; ++index)
+        text += (index ? "; " : "") + faults[index];
+    if (faults.size() > DescribedRefusals)
+        text += "; and " + std::to_string(faults.size() - DescribedRefusals) + " more";
     return text + ".";
 }
 

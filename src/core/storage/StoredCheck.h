@@ -67,9 +67,14 @@ public:
     }
     /// For what the typed helpers cannot say.
     void Refuse(const StoredDictionary& dictionary, const std::string& key, const std::string& why);
+    /// For what every file the game writes holds. A file without it is usable, but the load passes over it when an
+    /// older file holds it: defaults silently put in place of a whole city.
+    void Lack(const std::string& key);
 
     bool IsWhole() const { return refusals.empty(); }
-    /// The first refusals, for the log.
+    /// Whether it holds what `Lack` was told of.
+    bool IsComplete() const { return lacking.empty(); }
+    /// The first refusals and what is lacking, for the log.
     std::string Describe() const;
     /// So that their readers take their defaults: the most that can be read where no whole file is left.
     void RemoveRefused() const;
@@ -93,6 +98,7 @@ private:
         std::string why;
     };
     std::vector<Refusal> refusals;
+    std::vector<std::string> lacking;
 };
 
 } // namespace KestrelEngine

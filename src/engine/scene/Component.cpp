@@ -31,7 +31,7 @@ void Component::CatchUp() {
     } else if (!createCalled) {
         createCalled = true;
         Stage::Current().Enlist(*this);
-        Log::Guarded([this] { OnCreate(); });
+        Stage::Current().Run(*this, [this] { OnCreate(); });
     }
 
     const bool active = enabledSelf && sceneObject->IsActiveInHierarchy();
@@ -40,7 +40,7 @@ void Component::CatchUp() {
     activated = active;
     if (active && !firstFrameCalled)
         Stage::Current().awaitingFirstFrame.emplace_back(this);
-    Log::Guarded([&] { active ? OnActivate() : OnDeactivate(); });
+    Stage::Current().Run(*this, [&] { active ? OnActivate() : OnDeactivate(); });
 }
 
 void Component::WatchTransform(bool watch) {

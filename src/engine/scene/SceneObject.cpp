@@ -73,6 +73,13 @@ void SceneObject::KeepAcrossScenes() {
     Root().keptAcrossScenes = true;
 }
 
+bool SceneObject::IsKeptAcrossScenes() const {
+    const SceneObject* root = this;
+    while (root->parent)
+        root = root->parent;
+    return root->keptAcrossScenes;
+}
+
 std::string SceneObject::Path() const {
     return (parent ? parent->Path() : "") + "/" + name;
 }

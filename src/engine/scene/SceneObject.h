@@ -33,6 +33,8 @@ public:
     bool IsBeingDestroyed() const;
     /// Its root survives scene loads.
     void KeepAcrossScenes();
+    /// Whether its root is kept: whether it belongs to no one scene.
+    bool IsKeptAcrossScenes() const;
 
     std::string name;
     std::string tag;

@@ -69,7 +69,7 @@ void Stage::RunFirstFrames() {
     while (!awaitingFirstFrame.empty())
         for (Component* component : std::exchange(awaitingFirstFrame, {}))
             if (component && component->activated && !std::exchange(component->firstFrameCalled, true))
-                Log::Guarded([&] { component->OnFirstFrame(); });
+                Run(*component, [&] { component->OnFirstFrame(); });
 }
 
 void Stage::RunMoment(std::vector<Ref<Component>>& listeners, void (Component::*moment)()) {
@@ -78,7 +78,7 @@ void Stage::RunMoment(std::vector<Ref<Component>>& listeners, void (Component::*
     // By index, because a moment may create more components.
     for (std::size_t i = 0; i < listeners.size(); ++i)
         if (Component* component = listeners[i]; component->activated && component->firstFrameCalled)
-            Log::Guarded([&] { (component->*moment)(); });
+            Run(*component, [&] { (component->*moment)(); });
 }
 
 void Stage::NotifyPause(bool paused) {

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace Vantor {
@@ -40,6 +41,10 @@ public:
     /// For what must see the frame's input before any component does.
     Event<> InputPhase;
 
+    /// The component whose creation, activation, first frame or frame moment runs now, if any; none during a routine's
+    /// step, a delayed call, the input phase or drawing. For whoever hears in the log what failed, and where.
+    const Component* RunningMoment() const { return running; }
+
 private:
     friend class Component;
     friend class SceneObject;
@@ -51,6 +56,13 @@ private:
     void RunMoment(std::vector<Ref<Component>>& listeners, void (Component::*moment)());
     void NotifyAll(const std::function<void(Component&)>& moment);
     void RemoveDoomed();
+    /// `moment` of `component`, guarded, as the `RunningMoment`.
+    template <class Moment>
+    void Run(Component& component, Moment&& moment) {
+        Component* const outer = std::exchange(running, &component);
+        Log::Guarded(std::forward<Moment>(moment));
+        running = outer;
+    }
 
     SceneObject root;
     SceneObject specimens; // inactive for good
@@ -60,6 +72,7 @@ private:
     std::vector<Ref<Component>> lateFrameListeners;
     std::vector<Ref<Component>> doomedComponents;
     std::vector<Ref<SceneObject>> doomedObjects;
+    Component* running = nullptr;
 };
 
 } // namespace Vantor

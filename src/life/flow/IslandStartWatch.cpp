@@ -1,8 +1,13 @@
 #include "life/flow/IslandStartWatch.h"
 
 #include "core/storage/Storage.h"
+#include "engine/base/Format.h"
 #include "engine/base/Process.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Stage.h"
+#include "engine/scene/Time.h"
+#include "engine/text/Localization.h"
+#include "engine/widgets/LabelWidget.h"
 
 namespace MTR {
 namespace {
@@ -11,25 +16,50 @@ struct StartFailure {
     bool failed = false;
 };
 
+std::string TwoDigits(int number) {
+    return (number < 10 ? "0" : "") + std::to_string(number);
+}
+
 } // namespace
 
 bool IslandStartWatch::StartFailed() {
     return Process::State<StartFailure>().failed;
 }
 
-void IslandStartWatch::OnCreate() {
-    watching = true;
+std::string IslandStartWatch::DescribeSaveTime(DateTime utc) {
+    const DateTime local = utc.ToLocalTime();
+    // Isolated from the sentence's direction (U+2066 to U+2069, in UTF-8), and never broken across lines.
+    const std::string leftToRight{char(0xE2), char(0x81), char(0xA6)};
+    const std::string popIsolate{char(0xE2), char(0x81), char(0xA9)};
+    constexpr char NoBreakSpace[] = "\u00a0";
+    return leftToRight + std::to_string(local.Year()) + "-" + TwoDigits(local.Month()) + "-" + TwoDigits(local.Day()) +
+           NoBreakSpace + TwoDigits(local.Hour()) + ":" + TwoDigits(local.Minute()) + popIsolate;
+}
+
+IslandStartWatch::IslandStartWatch() {
     Log::MessageReceived().Add(this, &IslandStartWatch::OnLogMessage);
 }
 
+void IslandStartWatch::OnCreate() {
+    // The scene is built: from here on only its own objects' moments count.
+    created = true;
+}
+
 void IslandStartWatch::OnFrame() {
+    if (olderFileNoticeEnd && Time::Real() >= *olderFileNoticeEnd) {
+        olderFileNoticeEnd.reset();
+        if (olderFileNotice)
+            olderFileNotice->SetActive(false);
+    }
     if (watching && ++frames >= WatchedFrames) {
         StopWatching();
         if (StartFailed())
             return;
+        Storage::CityStarted();
         Storage::SetSaving(Storage::Saving::Everything);
         // What the press of Play held back: a new city reaches its first file now, not at the first autosave.
         Storage::SaveLifecycle(StorageLifecycle::Game);
+        ShowOlderFileNotice();
     }
 }
 
@@ -38,17 +68,40 @@ void IslandStartWatch::OnRemoved() {
 }
 
 void IslandStartWatch::OnLogMessage(LogType type, const std::string&) {
-    if (type != LogType::Exception || StartFailed())
+    if (type != LogType::Exception || !watching || StartFailed() || !IsOwnStart())
         return;
-    Process::State<StartFailure>().failed = true;
     Storage::SetSaving(Storage::Saving::Nothing);
+    Storage::CityFailedToStart();
+    if (!created) {
+        // A scene that is not whole cannot show the notice: the game closes as after a crash, and writes nothing.
+        StopWatching();
+        return;
+    }
+    Process::State<StartFailure>().failed = true;
     if (failureNotice)
         failureNotice->SetActive(true);
+}
+
+bool IslandStartWatch::IsOwnStart() const {
+    const Component* running = Stage::Current().RunningMoment();
+    // Nothing else runs while the scene is built; after that, a server's answer or a timer runs in no moment.
+    if (!running)
+        return !created;
+    return !running->Object().IsKeptAcrossScenes();
 }
 
 void IslandStartWatch::StopWatching() {
     if (std::exchange(watching, false))
         Log::MessageReceived().Remove(this, &IslandStartWatch::OnLogMessage);
+}
+
+void IslandStartWatch::ShowOlderFileNotice() {
+    const std::optional<DateTime> saved = Storage::TakeOlderCityOpened();
+    if (!saved || !olderFileNotice || !olderFileText)
+        return;
+    olderFileText->SetText(Format(Localization::Get("older_save_opened"), DescribeSaveTime(*saved)));
+    olderFileNotice->SetActive(true);
+    olderFileNoticeEnd = Time::Real() + OlderFileNoticeSeconds;
 }
 
 } // namespace MTR

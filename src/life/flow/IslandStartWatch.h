@@ -1,25 +1,45 @@
 #pragma once
 
 #include "core/Namespaces.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
+#include <optional>
+
+namespace Vantor {
+class LabelWidget;
+}
+
 namespace MTR {
 
-/// Watches the island's start: the moments in which its objects are created, read their saved state and take their
-/// first frames. An exception there means that the island failed to load. Then the notice says so, and nothing is
-/// saved for the rest of the run, so that the files before stay as they were. Once the start is over, the city is saved
-/// and may be saved again. The first component of the island's scene, so that it sees the others start.
+/// Watches the island's start: the building of its scene, and the moments in which its objects are created, read their
+/// saved state and take their first frames. An exception there means that the island failed to load from the city as
+/// it was read. Then the notice says so, nothing is saved for the rest of the run, so that the files before stay as
+/// they were, and the next start opens the city's newest older file. Once the start is over, the city is saved and may
+/// be saved again, and the player learns when the city was opened from an older file than the newest. The first
+/// component of the island's scene, so that it sees the others start.
 class IslandStartWatch : public Component {
 public:
     /// The start is over after these: the first frame, and the first steps of the routines it began.
     static constexpr int WatchedFrames = 3;
+    /// How long the notice of an older file stays.
+    static constexpr double OlderFileNoticeSeconds = 8;
 
     /// Shown when the island fails to load.
     Ref<SceneObject> failureNotice;
+    /// Shown for a while when the city was opened from an older file, with its text in `olderFileText`.
+    Ref<SceneObject> olderFileNotice;
+    Ref<LabelWidget> olderFileText;
 
-    /// In this run. The game then stays, with the notice, rather than quit as after a crash.
+    /// In this run, after the scene was built. The game then stays, with the notice, rather than quit as after a crash.
     static bool StartFailed();
+    /// "2026-12-29 14:05", in local time and kept whole in any sentence: how the notice names a save.
+    static std::string DescribeSaveTime(DateTime utc);
+
+    /// From here on, what fails in the building of the scene counts too.
+    IslandStartWatch();
 
     void OnCreate() override;
     void OnFrame() override;
@@ -27,10 +47,15 @@ public:
 
 private:
     void OnLogMessage(LogType type, const std::string& message);
+    /// Whether the failure just logged came from the island's own start, and not from what runs beside it.
+    bool IsOwnStart() const;
     void StopWatching();
+    void ShowOlderFileNotice();
 
     int frames = 0;
-    bool watching = false;
+    bool watching = true;
+    bool created = false;
+    std::optional<double> olderFileNoticeEnd;
 };
 
 } // namespace MTR

@@ -1,13 +1,18 @@
 #include "app/Game.h"
 #include "app/island/IslandScene.h"
+#include "city/buildings/MTRCommercialBuilding.h"
 #include "city/state/MTRGameState.h"
 #include "core/economy/Formatter.h"
+#include "core/storage/SaveFolder.h"
+#include "core/storage/Storage.h"
 #include "core/storage/ValueReader.h"
 #include "core/storage/ValueWriter.h"
 #include "engine/base/Directories.h"
 #include "engine/base/Files.h"
+#include "engine/base/Format.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Localization.h"
+#include "life/flow/IslandStartWatch.h"
 #include "life/flow/SceneNames.h"
 #include "platform/desktop/NotificationFile.h"
 #include "support/drive/GameTest.h"
@@ -41,21 +46,61 @@ std::string Describe(const Damage& damage) {
     return text + damage.value.TypeName() + " " + damage.value.ToString();
 }
 
-/// Stands for any fault of the island's start that no check of the saved values foresaw.
-bool breakIsland = false;
+/// Stands for a fault of the island's start that no check of the saved values foresaw. All but `EveryStart` strike only
+/// a city that was saved with the key "planted", as a fault in the file would; `Beside` strikes beside the start.
+enum class Fault { None, ShopReader, SceneBuild, FirstFrame, EveryStart, Beside };
+Fault fault = Fault::None;
+
+constexpr char Planted[] = "planted";
+constexpr char PlantedFailure[] = "A planted fault.";
+
+bool CityIsPlanted() {
+    return Storage::Get(StorageLifecycle::Game).Root().Contains(Planted);
+}
 
 class BrokenPart : public Component {
 public:
-    void OnFirstFrame() override { throw std::runtime_error("A part of the island broke."); }
+    void OnFirstFrame() override {
+        if (fault == Fault::EveryStart || (fault == Fault::FirstFrame && CityIsPlanted()))
+            throw std::runtime_error(PlantedFailure);
+    }
+};
+
+/// What fails beside the island's start, in its first frames: a part kept across scenes, and a server's answer.
+class FailsElsewhere : public Component {
+public:
+    void OnFirstFrame() override { throw std::runtime_error("A lasting service failed."); }
+};
+
+class FailingAnswer : public Component {
+public:
+    void OnCreate() override { StartRoutine(Answer()); }
+
+private:
+    static Routine Answer() {
+        co_yield NextFrame;
+        throw std::runtime_error("A server's answer failed.");
+    }
 };
 
 void StartGameWithAnIslandThatMayBreak() {
     StartGame();
+    MTRCommercialBuilding::readFault = [](const StoredDictionary& values) {
+        if (fault == Fault::ShopReader && values.Contains(Planted))
+            throw std::runtime_error(PlantedFailure);
+    };
     SceneRecipe recipe = IslandScene::Recipe();
     recipe.build = [build = recipe.build] {
         build();
-        if (breakIsland)
-            SceneObject::Create("BrokenPart").AddComponent<BrokenPart>();
+        SceneObject::Create("BrokenPart").AddComponent<BrokenPart>();
+        if (fault == Fault::SceneBuild && CityIsPlanted())
+            throw std::runtime_error(PlantedFailure);
+        if (fault == Fault::Beside) {
+            SceneObject& elsewhere = SceneObject::Create("Elsewhere");
+            elsewhere.KeepAcrossScenes();
+            elsewhere.AddComponent<FailsElsewhere>();
+            SceneObject::Create("Answer").AddComponent<FailingAnswer>();
+        }
     };
     Scenes::Register(SceneNames::Island, recipe);
 }
@@ -64,7 +109,10 @@ void StartGameWithAnIslandThatMayBreak() {
 class DamagedCityTest : public GameTest {
 protected:
     DamagedCityTest() : GameTest(StartGameWithAnIslandThatMayBreak) {}
-    ~DamagedCityTest() override { breakIsland = false; }
+    ~DamagedCityTest() override {
+        fault = Fault::None;
+        MTRCommercialBuilding::readFault = nullptr;
+    }
 
     static fs::path CityFolder() { return InstallFolder() / "Player/Game"; }
     static fs::path InstallFolder() { return fs::path(Directories::Current().data) / "Storage"; }
@@ -94,6 +142,12 @@ protected:
     }
 
     static Currencies Balance() { return MTRGameState::Instance()->Balance(); }
+
+    /// The notice that the city was opened from the newest of `files`.
+    static std::string OlderSaveNotice(const Files& files) {
+        const DateTime saved(Newest(files).Get<std::int64_t>(Storage::UpdateTimestampKey, 0));
+        return Format(Localization::Get("older_save_opened"), IslandStartWatch::DescribeSaveTime(saved));
+    }
 
     void PlaySeveralDays() {
         StartOnIsland();
@@ -131,6 +185,14 @@ protected:
             parent = parent.GetOrAddDictionary(Resolve(parent, path[index]));
         parent.Set(wholeEntry ? Resolve(parent, path[last]) : path[last], damage.value);
         KestrelEngine::Files::WriteSafely(folder / ("Data" + std::to_string(whole.size() + 1)),
+                                          ValueWriter::Encode(root));
+    }
+
+    /// The newest file changed by `change`, as the next version.
+    static void WriteChanged(const Files& whole, const std::function<void(StoredDictionary&)>& change) {
+        StoredDictionary root = Newest(whole);
+        change(root);
+        KestrelEngine::Files::WriteSafely(CityFolder() / ("Data" + std::to_string(whole.size() + 1)),
                                           ValueWriter::Encode(root));
     }
 
@@ -198,11 +260,18 @@ TEST_F(DamagedCityTest, EachDamagedValueFallsBackToTheNewestWholeCityAndChangesN
         WriteDamaged(whole, damage);
         ExpectTheWholeCity(balance, Describe(damage));
         EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1) << Describe(damage);
+        EXPECT_TRUE(game->Shows(OlderSaveNotice(whole))) << Describe(damage);
         Restart();
         for (const auto& [name, bytes] : whole)
             EXPECT_EQ(SaveFiles().at(name), bytes) << name << " after " << Describe(damage);
         PutBack(whole);
     }
+
+    // And a file that does not decode at all.
+    KestrelEngine::Files::WriteSafely(CityFolder() / ("Data" + std::to_string(whole.size() + 1)), "{\5");
+    ExpectTheWholeCity(balance, "noise");
+    EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1);
+    EXPECT_TRUE(game->Shows(OlderSaveNotice(whole)));
 }
 
 TEST_F(DamagedCityTest, StartsOnLaterDaysKeepTheWholeCity) {
@@ -259,27 +328,123 @@ TEST_F(DamagedCityTest, TheInstallAndPlayerTreesFallBackToTheirNewestWholeVersio
     }
 }
 
-TEST_F(DamagedCityTest, AnIslandThatFailsToLoadSaysSoAndSavesNothing) {
+TEST_F(DamagedCityTest, ACityThatTheIslandCannotStartFromGivesWayToTheNewestOlderOne) {
+    PlaySeveralDays();
+    const Files whole = SaveFiles();
+    const Currencies balance = NewestBalance(whole);
+    const std::string failed = "Data" + std::to_string(whole.size() + 1);
+    // In a shop's reader, in the building of the scene, and in a part's first frame.
+    const std::vector<std::pair<Fault, std::string>> faults = {
+        {Fault::ShopReader, "Tile(40,66)"}, {Fault::SceneBuild, ""}, {Fault::FirstFrame, ""}};
+    for (const auto& [where, plantedIn] : faults) {
+        const std::string what = "fault " + std::to_string(int(where));
+        const std::string entry = plantedIn;
+        fault = where;
+        WriteChanged(whole, [&](StoredDictionary& root) {
+            (entry.empty() ? root : root.Get(entry).As<StoredDictionary>()).Set(Planted, true);
+            root.Get("GameState").As<StoredDictionary>().Set("Balance", Currencies{{CurrencyNames::Cash, 7}});
+        });
+        const Bytes failedBytes = SaveFiles().at(failed);
+        StartOnIsland();
+        EXPECT_EQ(TakeLogged(PlantedFailure), 1) << what;
+        // A scene that was not built whole cannot show it, and closes as after a crash.
+        if (where != Fault::SceneBuild) {
+            EXPECT_TRUE(game->Shows(Localization::Get("island_failed_to_load"))) << what;
+        }
+        Restart();
+
+        ExpectTheWholeCity(balance, what);
+        EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1) << what;
+        EXPECT_TRUE(game->Shows(OlderSaveNotice(whole))) << what;
+        game->Wait(IslandStartWatch::OlderFileNoticeSeconds);
+        EXPECT_FALSE(game->Shows(OlderSaveNotice(whole))) << what;
+        Restart(Day);
+        ExpectTheWholeCity(balance, what + ", on the next start");
+        EXPECT_FALSE(game->Shows(OlderSaveNotice(whole))) << what;
+        Restart();
+
+        const Files after = SaveFiles();
+        for (const auto& [name, bytes] : whole)
+            EXPECT_EQ(after.at(name), bytes) << name << " after " << what;
+        EXPECT_EQ(after.at(failed), failedBytes) << what;
+        PutBack(whole);
+    }
+}
+
+TEST_F(DamagedCityTest, AnIslandThatFailsAtEveryStartSaysSoAndLeavesEveryFileWhole) {
     PlaySeveralDays();
     const Files whole = SaveFiles();
     ASSERT_FALSE(Vantor::NotificationFile::Read().empty());
-    breakIsland = true;
-    StartOnIsland();
-    EXPECT_EQ(TakeLogged("A part of the island broke."), 1);
-    EXPECT_TRUE(game->Shows(Localization::Get("island_failed_to_load")));
-    EXPECT_TRUE(game->Tappable().empty());
-    game->SetPaused(true);
-    game->SetPaused(false);
-    Restart(Day);
-    EXPECT_EQ(SaveFiles(), whole);
-    // Nor are reminders planned from a city that could not be read.
-    EXPECT_TRUE(Vantor::NotificationFile::Read().empty());
+    fault = Fault::EveryStart;
+    // The newest file, the older one tried in its place, and then the newest again: the fault lies in no file.
+    for (int start = 0; start < 3; ++start) {
+        StartOnIsland();
+        EXPECT_EQ(TakeLogged(PlantedFailure), 1) << start;
+        EXPECT_TRUE(game->Shows(Localization::Get("island_failed_to_load"))) << start;
+        EXPECT_TRUE(game->Tappable().empty()) << start;
+        game->SetPaused(true);
+        game->SetPaused(false);
+        Restart(Day);
+        TakeLogged("Unable to load dictionary to");
+        const Files after = SaveFiles();
+        for (const auto& [name, bytes] : whole)
+            EXPECT_EQ(after.at(name), bytes) << name << " after start " << start;
+        // Nor are reminders planned from a city that could not be read.
+        EXPECT_TRUE(Vantor::NotificationFile::Read().empty()) << start;
+    }
 
-    breakIsland = false;
-    ExpectTheWholeCity(NewestBalance(whole), "after a start that failed");
+    fault = Fault::None;
+    ExpectTheWholeCity(NewestBalance(whole), "after starts that failed");
     EXPECT_FALSE(game->Shows(Localization::Get("island_failed_to_load")));
+    EXPECT_FALSE(game->Shows(OlderSaveNotice(whole)));
     Restart();
     EXPECT_FALSE(Vantor::NotificationFile::Read().empty());
+}
+
+TEST_F(DamagedCityTest, WhatFailsBesideTheIslandsStartLeavesItsCityWhole) {
+    PlaySeveralDays();
+    const Files whole = SaveFiles();
+    fault = Fault::Beside;
+    StartOnIsland();
+    EXPECT_EQ(TakeLogged("A lasting service failed."), 1);
+    EXPECT_EQ(TakeLogged("A server's answer failed."), 1);
+    EXPECT_FALSE(IslandStartWatch::StartFailed());
+    EXPECT_FALSE(game->Shows(Localization::Get("island_failed_to_load")));
+    fault = Fault::None;
+    Restart();
+    EXPECT_FALSE(fs::exists(CityFolder() / KestrelEngine::SaveFolder::DamagedListFilename));
+    ExpectTheWholeCity(NewestBalance(whole), "after failures beside the start");
+    EXPECT_FALSE(game->Shows(OlderSaveNotice(whole)));
+}
+
+TEST_F(DamagedCityTest, ACityFileWithoutItsStateGivesWayToAnOlderOneThatHasIt) {
+    PlaySeveralDays();
+    const Files whole = SaveFiles();
+    const Currencies balance = NewestBalance(whole);
+    const auto state = [](StoredDictionary& root) { return root.Get("GameState").As<StoredDictionary>(); };
+    const std::vector<std::pair<std::string, std::function<void(StoredDictionary&)>>> changes = {
+        {"an empty file", [](StoredDictionary& root) { root = StoredDictionary(); }},
+        {"no GameState", [](StoredDictionary& root) { root.Remove("GameState"); }},
+        {"an empty GameState", [](StoredDictionary& root) { root.Set("GameState", StoredDictionary()); }},
+        {"no Balance", [&](StoredDictionary& root) { state(root).Remove("Balance"); }},
+        {"no Level", [&](StoredDictionary& root) { state(root).Remove("Level"); }},
+    };
+    for (const auto& [what, change] : changes) {
+        WriteChanged(whole, change);
+        ExpectTheWholeCity(balance, what);
+        EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1) << what;
+        EXPECT_TRUE(game->Shows(OlderSaveNotice(whole))) << what;
+        Restart();
+        for (const auto& [name, bytes] : whole)
+            EXPECT_EQ(SaveFiles().at(name), bytes) << name << " after " << what;
+        PutBack(whole);
+    }
+
+    // Without an older version such a file is what it seems, a new city.
+    PutBack({{"Data1", ValueWriter::Encode(StoredDictionary())}});
+    StartOnIsland();
+    EXPECT_TRUE(game->CanTap("ShopButton"));
+    EXPECT_EQ(Balance(), MTRGameState::Instance()->InitialBalance);
 }
 
 TEST_F(DamagedCityTest, ANewCityIsWrittenAsSoonAsItsIslandHasStarted) {

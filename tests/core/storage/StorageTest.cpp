@@ -122,6 +122,41 @@ TEST_F(StorageTest, ACityWithADamagedVitalEntryFallsBackToItsBackup) {
     }
 }
 
+TEST_F(StorageTest, AFileTheCityCouldNotStartFromIsPassedOverAndTakesNoWholeFilesPlace) {
+    SaveDaily(3);
+    RestartProcess();
+    City();
+    Storage::CityFailedToStart();
+    EXPECT_EQ(MarkAfterRestart(), 2);
+    EXPECT_EQ(TakeLogged("the island failed to start from it"), 1);
+    Storage::CityStarted();
+    const Bytes failed = *Files::ReadBytes(CityFile("Data3"));
+
+    const auto saveFiles = [] {
+        std::vector<std::string> names = CityFiles();
+        std::erase_if(names, [](const std::string& name) { return !name.starts_with("Data"); });
+        return names.size();
+    };
+    SaveDaily(12);
+    EXPECT_EQ(saveFiles(), 15u);
+    EXPECT_TRUE(Files::Exists(CityFile("Data1")));
+    SaveDaily(1);
+    EXPECT_EQ(saveFiles(), 15u);
+    EXPECT_FALSE(Files::Exists(CityFile("Data1")));
+    EXPECT_EQ(*Files::ReadBytes(CityFile("Data3")), failed);
+    EXPECT_EQ(MarkAfterRestart(), 1);
+    EXPECT_EQ(Storage::Get(StorageLifecycle::Game).Version(), 16);
+}
+
+TEST_F(StorageTest, ACityWithNoOtherFileIsLoadedAgainRatherThanStartedAfresh) {
+    SaveMark(1);
+    RestartProcess();
+    City();
+    Storage::CityFailedToStart();
+    EXPECT_EQ(MarkAfterRestart(), 1);
+    EXPECT_EQ(TakeLogged("the island failed to start from it"), 1);
+}
+
 TEST_F(StorageTest, AWriteThatBreaksOffLeavesThePreviousFile) {
     SaveMark(1);
     rlimit usual{};
