@@ -23,7 +23,8 @@ void PlayerTest::ChooseEnglish() {
 
 void PlayerTest::Tap(const std::string& nameOrPath) {
     game->Tap(nameOrPath);
-    game->Wait(0.3);
+    // Long enough for a popup that closes and one that opens after it.
+    game->Wait(0.5);
 }
 
 int PlayerTest::CloseMessages() {

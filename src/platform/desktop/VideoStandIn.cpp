@@ -17,7 +17,10 @@ namespace {
 
 constexpr int AboveEverything = 10'000;
 constexpr Vector2 BarSize{520, 10};
+/// The smallest button; a longer name widens it, on one line.
 constexpr Vector2 ButtonSize{320, 60};
+constexpr float ButtonPadding = 28;
+constexpr float ButtonTextHeight = 40;
 constexpr float TextWidth = 760;
 
 constexpr Color Backdrop = Color::Hex(0x10283c);
@@ -75,9 +78,13 @@ void VideoStandIn::BuildScreen() {
     progress = bar.CreateChild("Progress").AddComponent<ColorWidget>(Accent, BarSize, Pivot::Left);
 
     SceneObject& button = panel.CreateChild("CloseVideo", {0, -215});
-    button.AddComponent<ColorWidget>(Surface, ButtonSize);
+    auto& face = button.AddComponent<ColorWidget>(Surface, ButtonSize);
     button.AddComponent<ButtonWidget>().Clicked.Add(this, &VideoStandIn::Close);
-    AddLabel(button, "Label", 0, ButtonStyle, ButtonSize * 0.9f).SetKey("video_stand_in_close");
+    LabelWidget& name = AddLabel(button, "Label", 0, ButtonStyle, {TextWidth - 2 * ButtonPadding, ButtonTextHeight});
+    name.wraps = false;
+    name.hug = LabelWidget::Hug::Both;
+    name.SetKey("video_stand_in_close");
+    face.SetWidth(std::max(ButtonSize.x, name.Width() + 2 * ButtonPadding));
 }
 
 void VideoStandIn::ShowTimeLeft() {

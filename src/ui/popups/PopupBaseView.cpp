@@ -1,6 +1,7 @@
 #include "ui/popups/PopupBaseView.h"
 
 #include "engine/base/Process.h"
+#include "engine/scene/Time.h"
 #include "ui/popups/PopupBaseState.h"
 
 #include <utility>
@@ -36,11 +37,21 @@ void PopupBaseView::Init() {
 
 void PopupBaseView::Open() {
     SetActiveStateButtons(true);
-    popupPanel->interactive = true;
+    // A popup that comes up by itself may come up under a tap that was aimed at what lay there before: that tap
+    // must not close it, or the player never sees it.
+    comingInUntil = Time::Unscaled() + longestTween;
+    popupPanel->interactive = longestTween <= 0;
     if (originalDepth < 0)
         originalDepth = popupPanel->depth;
     popupPanel->depth = CalculateNextPopupDepth(originalDepth);
     GUIView::Open();
+}
+
+void PopupBaseView::OnLateFrame() {
+    if (comingInUntil && Time::Unscaled() >= *comingInUntil) {
+        comingInUntil.reset();
+        popupPanel->interactive = true;
+    }
 }
 
 void PopupBaseView::Close() {
@@ -67,6 +78,7 @@ void PopupBaseView::AnimateIn() {
 }
 
 void PopupBaseView::AnimateOut() {
+    comingInUntil.reset();
     popupPanel->interactive = false;
     for (Tween* tween : Tweens)
         tween->PlayReverse();

@@ -19,8 +19,10 @@ public:
     static int CalculateNextPopupDepth(int baseDepth);
 
     void Init() override;
+    /// It takes no clicks until it has finished coming in.
     void Open() override;
     void Close() override;
+    void OnLateFrame() override;
 
     virtual void OnBlackOverlayClicked() { OnCloseClicked(); }
     virtual void OnCloseClicked();
@@ -45,6 +47,8 @@ private:
 
     int originalDepth = NotRaised;
     float longestTween = 0;
+    /// Unscaled time, as its tweens run.
+    std::optional<double> comingInUntil;
 };
 
 } // namespace MTR

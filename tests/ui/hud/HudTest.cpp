@@ -1,10 +1,15 @@
+#include "engine/input/Input.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Localization.h"
 #include "life/sales/MTRSaleManager.h"
 #include "life/settings/MTRSettings.h"
+#include "support/drive/Aim.h"
 #include "ui/PlayerTest.h"
 #include "ui/hud/HUDConfirmState.h"
 #include "ui/hud/HUDView.h"
+#include "ui/popups/GenericPopupState.h"
+#include "ui/settings/SettingsPopup.h"
 
 using namespace MTR;
 
@@ -15,6 +20,21 @@ class HudTest : public PlayerTest {
 protected:
     static HUDView& View() { return Part<HUDView>("/GUI/HUD"); }
     static HUDState& Hud() { return Part<HUDState>("/GUI/FSM"); }
+
+    /// As a mouse taps: it comes to rest on the button, then is held down for a few frames.
+    void MouseTap(const std::string& name) {
+        constexpr double RestSeconds = 0.1;
+        std::string whyNot;
+        const std::vector<SceneObject*> found = Aim::Matching(name);
+        const auto point = found.empty() ? std::nullopt : Aim::At(*found.front(), whyNot);
+        ASSERT_TRUE(point) << name << " " << whyNot;
+        Input::PostMouseMove(*point);
+        game->Wait(RestSeconds);
+        Input::PostMouseButton(MouseButton::Left, true);
+        game->Wait(RestSeconds);
+        Input::PostMouseButton(MouseButton::Left, false);
+        game->Wait(RestSeconds);
+    }
 };
 
 TEST_F(HudTest, FiguresFollowTheCity) {
@@ -137,6 +157,44 @@ TEST_F(HudTest, ConfirmBarReplacesTheButtonsUntilItsHandlerAgrees) {
     EXPECT_EQ(flow.tries, 2);
     game->Press(Key::Escape);
     EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(HudTest, ATutorialMessageThatComesUpUnderATapIsNotClosedByIt) {
+    StartOnIsland();
+    // The welcome, then the first step's message, which comes back some 20 s after it was closed.
+    for (int message = 0; message < 2; ++message) {
+        game->WaitUntilTappable("GreenButton");
+        game->Wait(0.5);
+        MouseTap("GreenButton");
+        game->Wait(1);
+    }
+    std::string whyNot;
+    const std::optional<Vector2> gear = Aim::At(*Aim::Matching("SettingsButton").at(0), whyNot);
+    ASSERT_TRUE(gear) << whyNot;
+    // The message falls due while the question is open, and so waits for the HUD.
+    game->Wait(15);
+    MouseTap("QuitTutorialButton");
+    game->Wait(6);
+    MouseTap("RedButton");
+    game->WaitUntil([] { return IsOn<HUDState>(); }, "the HUD");
+    Input::PostMouseMove(*gear);
+    game->WaitUntil([] { return IsOn<GenericPopupState>(); }, "the message");
+
+    // The player was already on the way to the gear.
+    Input::PostMouseButton(MouseButton::Left, true);
+    game->Wait(0.05);
+    Input::PostMouseButton(MouseButton::Left, false);
+    game->Wait(0.5);
+    ASSERT_TRUE(IsOn<GenericPopupState>());
+    EXPECT_TRUE(game->Shows(Localization::Get("tutorial_build_house")));
+
+    // Once it is there, the dimmed space around it closes it as ever, and the gear answers the first tap.
+    MouseTap("GenericPopup/Overlay");
+    game->Wait(0.5);
+    EXPECT_TRUE(IsOn<HUDState>());
+    MouseTap("SettingsButton");
+    game->Wait(0.5);
+    EXPECT_TRUE(IsOn<SettingsPopupState>());
 }
 
 TEST_F(HudTest, EveryButtonAndTheArrowFollowAResize) {

@@ -6,6 +6,7 @@
 #include "engine/base/Settings.h"
 #include "engine/text/Csv.h"
 #include "engine/text/Localization.h"
+#include "engine/widgets/ButtonWidget.h"
 #include "engine/widgets/WidgetQuery.h"
 #include "life/achievements/MTRAchievementManager.h"
 #include "life/settings/MTRSettings.h"
@@ -242,7 +243,19 @@ protected:
             const int lines = label->Metrics().lineCount;
             if (label->LinesAtFullSize() == 1 && lines > 1)
                 faults.insert(std::to_string(lines) + " lines in a box for one in " + where);
+            if (CrowdsItsButton(*label))
+                faults.insert(std::to_string(lines) + " lines filling their button in " + where);
         }
+    }
+
+    /// A text that wraps inside a button keeps clear of the button's top and bottom edges, or it reads as cut off.
+    static bool CrowdsItsButton(const LabelWidget& label) {
+        constexpr float LeastMargin = 4;
+        const ButtonWidget* button = label.Object().GetComponentInParent<ButtonWidget>();
+        const Widget* face = button ? button->Object().GetComponent<Widget>() : nullptr;
+        if (!face || label.Metrics().lineCount < 2)
+            return false;
+        return label.TextRect().height + 2 * LeastMargin > face->WorldRect().height;
     }
 
     void TapAndLook(const std::string& button, const std::string& screen) {
