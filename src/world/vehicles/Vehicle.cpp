@@ -109,7 +109,7 @@ void Vehicle::HideUnderBridges() {
                                    !isCovered(backPosition[int(direction)]));
 }
 
-const Road* Vehicle::RoadOfTypeAt(GridIndex cell, int type, bool includeBridges) {
+const Vehicle::KnownRoad* Vehicle::RoadOfTypeAt(GridIndex cell, int type, bool includeBridges) {
     if (grid->TileChanges() != knownTileChanges) {
         knownTileChanges = grid->TileChanges();
         knownRoads.fill({});
@@ -119,9 +119,10 @@ const Road* Vehicle::RoadOfTypeAt(GridIndex cell, int type, bool includeBridges)
         known = knownRoads.begin() + std::ptrdiff_t(nextKnownRoad);
         nextKnownRoad = (nextKnownRoad + 1) % knownRoads.size();
         const GridTile* tile = grid->TileAt(cell);
-        *known = {cell, tile ? tile->road() : nullptr};
+        const Road* road = tile ? tile->road() : nullptr;
+        *known = {cell, road, road ? road->type : 0, road && road->bridge()};
     }
-    return known->road && Road::RoadsMatch(known->road->type, type, includeBridges) ? known->road : nullptr;
+    return known->road && Road::RoadsMatch(known->type, type, includeBridges) ? known : nullptr;
 }
 
 bool Vehicle::FindDirection(bool dontTurnBack) {
@@ -178,8 +179,8 @@ void Vehicle::ClimbBridge(Vector3& position) {
     const bool runsEastWest = direction == Direction::East || direction == Direction::West;
     const Direction away = runsEastWest ? Direction::West : Direction::North;
     for (const GridIndex cell : {CurrentLocationIndex(), CurrentLocationIndex().Step(away)}) {
-        const Road* road = RoadOfTypeAt(cell, roadType, true);
-        const Bridge* bridge = road ? road->bridge() : nullptr;
+        const KnownRoad* road = RoadOfTypeAt(cell, roadType, true);
+        const Bridge* bridge = road && road->hasBridge ? road->road->bridge() : nullptr;
         if (!bridge || !bridge->Carries(roadType))
             continue;
         position.y += bridge->DeckHeightAt(location.DistanceTo(GridPoint(cell, true)));

@@ -87,11 +87,15 @@ private:
     struct KnownRoad {
         GridIndex cell = GridIndex::invalid;
         const Road* road = nullptr;
+        /// The road's type and whether it has a bridge, which never change: kept here too, since reading the road
+        /// itself in every frame is what made the lookup slow.
+        int type = 0;
+        bool hasBridge = false;
     };
 
-    /// As `Road::GetRoadOfTypeAt`. The roads of the few cells it looks at in each frame are kept until it looks
-    /// elsewhere or any tile of the grid changes.
-    const Road* RoadOfTypeAt(GridIndex cell, int type, bool includeBridges);
+    /// What it knows of the road that `Road::GetRoadOfTypeAt` would give, or null. The roads of the few cells it looks
+    /// at in each frame are kept until it looks elsewhere or any tile of the grid changes.
+    const KnownRoad* RoadOfTypeAt(GridIndex cell, int type, bool includeBridges);
     /// False when it found no way on.
     bool Drive(float dt);
     void ShowSprite();
