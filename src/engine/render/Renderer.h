@@ -42,6 +42,9 @@ private:
     /// Since the last cull.
     bool changed = false;
     std::uint64_t seenInCull = 0;
+    /// While settled: its box in the world and its place in the order of drawing, which cannot change unreported.
+    Rect box;
+    std::uint64_t order = 0;
     struct {
         int left, bottom, right, top;
     } cells{};

@@ -60,36 +60,52 @@ void Rendering::DrawWorld() {
         return;
 
     Cull(camera->VisibleArea());
-    std::sort(visible.begin(), visible.end(), [](const Visible& a, const Visible& b) { return a.order < b.order; });
-
     list.SetView(camera->WorldToScreen());
     for (const Visible& entry : visible)
         Log::Guarded([&] { entry.renderer->Draw(list); });
 }
 
-void Rendering::Cull(const Rect& area) {
-    visible.clear();
-    const std::uint64_t cull = ++culls;
-    const auto take = [&](Renderer* renderer, const Rect& box) {
-        if (box.Overlaps(area))
-            visible.push_back(
-                {FarthestFirst(renderer->Object().ToWorld().origin.z) << 32 | renderer->serial, renderer});
-    };
+namespace {
 
+std::uint64_t OrderOf(const Renderer& renderer, std::uint32_t serial) {
+    return FarthestFirst(renderer.Object().ToWorld().origin.z) << 32 | serial;
+}
+
+constexpr auto Earlier = [](const auto& a, const auto& b) { return a.order < b.order; };
+
+} // namespace
+
+void Rendering::Cull(const Rect& area) {
+    looseVisible.clear();
     // Backwards, since those that settle leave the list.
     for (std::size_t i = loose.size(); i-- > 0;) {
         Renderer* renderer = loose[i];
         const Rect box = renderer->Object().ToWorld().Box(renderer->LocalBounds());
-        take(renderer, box);
-        renderer->seenInCull = cull;
-        if (renderer->reportsBoundsChanges && !std::exchange(renderer->changed, false))
-            Settle(*renderer, box);
+        if (renderer->reportsBoundsChanges && !std::exchange(renderer->changed, false) && Settle(*renderer, box))
+            continue;
+        if (box.Overlaps(area))
+            looseVisible.push_back({OrderOf(*renderer, renderer->serial), renderer});
     }
+    std::sort(looseVisible.begin(), looseVisible.end(), Earlier);
 
+    if (settlings != settlingsCulled || !(area == settledArea))
+        CullSettled(area);
+
+    // Every order is distinct, so merging the two sorted lists gives what sorting them together would.
+    visible.resize(looseVisible.size() + settledVisible.size());
+    std::merge(looseVisible.begin(), looseVisible.end(), settledVisible.begin(), settledVisible.end(), visible.begin(),
+               Earlier);
+}
+
+void Rendering::CullSettled(const Rect& area) {
+    settledVisible.clear();
+    settledArea = area;
+    settlingsCulled = settlings;
+    const std::uint64_t cull = ++culls;
     const auto visit = [&](const std::vector<Renderer*>& cell) {
         for (Renderer* renderer : cell)
-            if (std::exchange(renderer->seenInCull, cull) != cull)
-                take(renderer, renderer->Object().ToWorld().Box(renderer->LocalBounds()));
+            if (std::exchange(renderer->seenInCull, cull) != cull && renderer->box.Overlaps(area))
+                settledVisible.push_back({renderer->order, renderer});
     };
     // An area wider than the index is cheaper to cull cell by cell of the index.
     const double across = std::floor(double(area.x + area.width) / CellSize) - std::floor(double(area.x) / CellSize);
@@ -97,27 +113,33 @@ void Rendering::Cull(const Rect& area) {
     if (!WithinReach(area) || !((across + 1) * (up + 1) <= double(cells.size()))) {
         for (const auto& [key, cell] : cells)
             visit(cell);
-        return;
+    } else {
+        for (int x = CellOf(area.x), right = CellOf(area.x + area.width); x <= right; ++x)
+            for (int y = CellOf(area.y), top = CellOf(area.y + area.height); y <= top; ++y)
+                if (const auto cell = cells.find(Key(x, y)); cell != cells.end())
+                    visit(cell->second);
     }
-    for (int x = CellOf(area.x), right = CellOf(area.x + area.width); x <= right; ++x)
-        for (int y = CellOf(area.y), top = CellOf(area.y + area.height); y <= top; ++y)
-            if (const auto cell = cells.find(Key(x, y)); cell != cells.end())
-                visit(cell->second);
+    std::sort(settledVisible.begin(), settledVisible.end(), Earlier);
 }
 
-void Rendering::Settle(Renderer& renderer, const Rect& box) {
+bool Rendering::Settle(Renderer& renderer, const Rect& box) {
     if (!WithinReach(box) || box.width > CellSize * MostCellsAcross || box.height > CellSize * MostCellsAcross)
-        return;
+        return false;
     RemoveLoose(renderer);
     renderer.settled = true;
+    renderer.box = box;
+    renderer.order = OrderOf(renderer, renderer.serial);
+    ++settlings;
     renderer.cells = {CellOf(box.x), CellOf(box.y), CellOf(box.x + box.width), CellOf(box.y + box.height)};
     for (int x = renderer.cells.left; x <= renderer.cells.right; ++x)
         for (int y = renderer.cells.bottom; y <= renderer.cells.top; ++y)
             cells[Key(x, y)].push_back(&renderer);
+    return true;
 }
 
 void Rendering::Unsettle(Renderer& renderer) {
     renderer.settled = false;
+    ++settlings;
     for (int x = renderer.cells.left; x <= renderer.cells.right; ++x)
         for (int y = renderer.cells.bottom; y <= renderer.cells.top; ++y) {
             const auto cell = cells.find(Key(x, y));

@@ -29,9 +29,12 @@ private:
     };
 
     void DrawWorld();
-    /// Those whose box overlaps the area, among the loose ones and those in the index.
+    /// Those whose box overlaps the area, among the loose ones and those in the index, in the order of drawing.
     void Cull(const Rect& area);
-    void Settle(Renderer& renderer, const Rect& box);
+    /// The settled ones whose box overlaps the area, sorted.
+    void CullSettled(const Rect& area);
+    /// False when it must stay loose.
+    bool Settle(Renderer& renderer, const Rect& box);
 
     void AddLoose(Renderer& renderer);
     void RemoveLoose(Renderer& renderer);
@@ -44,6 +47,13 @@ private:
     std::vector<Renderer*> loose;
     std::uint64_t culls = 0;
     std::uint32_t nextSerial = 0;
+    /// Counts the renderers that joined or left the index, which is what `settledVisible` depends on besides the area.
+    std::uint64_t settlings = 0;
+    std::uint64_t settlingsCulled = ~std::uint64_t{0};
+    Rect settledArea;
+    /// Kept between frames, since a still city's settled renderers are most of what is drawn.
+    std::vector<Visible> settledVisible;
+    std::vector<Visible> looseVisible;
     std::vector<Visible> visible;
     DrawList list;
 };

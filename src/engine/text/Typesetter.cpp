@@ -3,6 +3,7 @@
 #include "engine/base/Process.h"
 
 #include <memory>
+#include <optional>
 #include <pango/pangocairo.h>
 
 namespace Vantor::Typesetter {
@@ -59,6 +60,10 @@ struct Fonts {
 
     Owned<PangoContext, g_object_unref> context{pango_font_map_create_context(pango_cairo_font_map_get_default())};
 };
+
+PangoContext* Context() {
+    return Process::State<Fonts>().context.get();
+}
 
 float ToUnits(int pangoUnits) {
     return float(pangoUnits) / PANGO_SCALE;
@@ -122,7 +127,7 @@ private:
             g_utf8_make_valid(block.text.data(), gssize(std::min(block.text.size(), LongestText))));
         metrics.rightToLeft = RunsRightToLeft(text.get(), script);
 
-        PangoContext* context = Process::State<Fonts>().context.get();
+        PangoContext* context = Context();
         pango_context_set_language(context, pango_language_from_string(script.tag));
         pango_context_set_base_dir(context, metrics.rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
         layout.reset(pango_layout_new(context));
@@ -197,6 +202,15 @@ private:
     TextMetrics metrics;
 };
 
+/// The paragraph that `Measure` broke last, for the `Render` of the same block that usually follows at once: a new
+/// text is measured before it is drawn, and breaking it is much of the cost of either.
+struct LastMeasured {
+    TextBlock block;
+    std::optional<Paragraph> paragraph;
+    /// The fonts' settings when it was broken: another language or direction since would break it anew.
+    guint serial = 0;
+};
+
 void PaintGlyphs(cairo_t* cairo, const cairo_path_t* glyphs, Color color, float outline, float drop) {
     if (color.a <= 0)
         return;
@@ -217,7 +231,14 @@ void PaintGlyphs(cairo_t* cairo, const cairo_path_t* glyphs, Color color, float 
 } // namespace
 
 TextMetrics Measure(const TextBlock& block) {
-    return block.text.empty() ? TextMetrics{.fontSize = block.style.size} : Paragraph(block).Metrics();
+    if (block.text.empty())
+        return {.fontSize = block.style.size};
+    LastMeasured& last = Process::State<LastMeasured>();
+    last.paragraph.reset();
+    last.block = block;
+    last.paragraph.emplace(last.block);
+    last.serial = pango_context_get_serial(Context());
+    return last.paragraph->Metrics();
 }
 
 int LinesThatFit(float height, float fontSize) {
@@ -226,7 +247,10 @@ int LinesThatFit(float height, float fontSize) {
 }
 
 TextImage Render(const TextBlock& block, float pixelsPerUnit) {
-    const Paragraph paragraph(block);
+    const LastMeasured& last = Process::State<LastMeasured>();
+    std::optional<Paragraph> own;
+    const bool measured = last.paragraph && last.serial == pango_context_get_serial(Context()) && last.block == block;
+    const Paragraph& paragraph = measured ? *last.paragraph : own.emplace(block);
     const TextStyle& style = block.style;
     const float shrunk = paragraph.Metrics().fontSize / style.size;
     const float outline = style.outline * shrunk;

@@ -18,10 +18,11 @@ float TextScaleOf(const WidgetRoot& root) {
     return std::exp2(std::ceil(std::log2(root.PixelsPerUnit()) * 2) / 2);
 }
 
-void Draw(const WidgetRoot& root, DrawList& list) {
+void Draw(const WidgetRoot& root, DrawList& list, std::vector<PlacedWidget>& widgets) {
     const float textScale = TextScaleOf(root);
     list.SetView(root.ToScreen());
-    for (const PlacedWidget& placed : WidgetTree::Flatten(root)) {
+    WidgetTree::Flatten(root, widgets);
+    for (const PlacedWidget& placed : widgets) {
         Widget& widget = *placed.widget;
         const Color tint = placed.tint * widget.color;
         if (tint.a <= 0 || (placed.clip && !placed.VisibleRect()))
@@ -44,11 +45,13 @@ struct ActiveRoots : Trackable {
     void DrawAll(DrawList& list) {
         const Affine view = list.View();
         for (const WidgetRoot* root : roots)
-            Draw(*root, list);
+            Draw(*root, list, widgets);
         list.SetView(view);
     }
 
     std::vector<WidgetRoot*> roots; // each leaves when it is deactivated
+    /// Kept between frames.
+    std::vector<PlacedWidget> widgets;
 };
 
 } // namespace

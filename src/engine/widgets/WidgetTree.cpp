@@ -59,9 +59,14 @@ bool PlacedWidget::StopsPresses() const {
 
 std::vector<PlacedWidget> WidgetTree::Flatten(const WidgetRoot& root) {
     std::vector<PlacedWidget> placed;
+    Flatten(root, placed);
+    return placed;
+}
+
+void WidgetTree::Flatten(const WidgetRoot& root, std::vector<PlacedWidget>& placed) {
+    placed.clear();
     Collect(root.Object(), {}, false, placed);
     std::ranges::stable_sort(placed, {}, &PlacedWidget::depth);
-    return placed;
 }
 
 std::optional<PlacedWidget> WidgetTree::HitTest(Vector2 pixel) {

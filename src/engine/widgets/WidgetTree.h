@@ -29,6 +29,8 @@ namespace WidgetTree {
 
 /// The root's enabled widgets on active objects, back to front.
 std::vector<PlacedWidget> Flatten(const WidgetRoot& root);
+/// The same, into a list that is emptied first, so that a caller in every frame can keep its memory.
+void Flatten(const WidgetRoot& root, std::vector<PlacedWidget>& placed);
 /// The frontmost widget on the screen that stops a press at that pixel.
 std::optional<PlacedWidget> HitTest(Vector2 pixel);
 

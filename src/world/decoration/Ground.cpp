@@ -50,7 +50,8 @@ void Ground::Draw(DrawList& list) {
     view.y -= Object().Position().y;
     view = view.Intersection(LocalBounds());
     const int level = LevelFor(list.View().xAxis.Length());
-    const std::vector<Key> visible = Cover(view, level, 0), nearby = Cover(view, level, 1);
+    Cover(view, level, 0, visible);
+    Cover(view, level, 1, nearby);
 
     // Only a moving picture can stutter: one that follows no other is painted whole.
     const bool follows = lastDrawnFrame == Time::FrameCount() - 1;
@@ -65,19 +66,18 @@ void Ground::Draw(DrawList& list) {
     Evict(nearby.size() + SpareChunks);
 }
 
-std::vector<Ground::Key> Ground::Cover(const Rect& area, int level, int ring) {
+void Ground::Cover(const Rect& area, int level, int ring, std::vector<Key>& keys) {
     const float perUnit = GroundPatch::PixelsPerUnit(level) / ChunkSide;
     const auto index = [perUnit](float units) { return Math::FloorToInt(units * perUnit); };
     const int left = index(area.x) - ring, right = index(area.Max().x) + ring;
     const int top = index(-area.Max().y) - ring, bottom = index(-area.y) + ring;
 
-    std::vector<Key> keys;
+    keys.clear();
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x)
             keys.push_back({level, x, y});
     std::ranges::stable_sort(
         keys, {}, [&](Key key) { return std::abs(2 * key.x - left - right) + std::abs(2 * key.y - top - bottom); });
-    return keys;
 }
 
 void Ground::NoticePurchases() {

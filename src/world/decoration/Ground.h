@@ -55,8 +55,8 @@ private:
         bool outdated = false;
     };
 
-    /// The chunks that cover `area` and a ring around it, from the middle outwards.
-    static std::vector<Key> Cover(const Rect& area, int level, int ring);
+    /// The chunks that cover `area` and a ring around it, from the middle outwards, in place of what `keys` held.
+    static void Cover(const Rect& area, int level, int ring, std::vector<Key>& keys);
 
     void NoticePurchases();
     /// Paints those that are missing or outdated while the budget lasts.
@@ -77,6 +77,8 @@ private:
     std::optional<std::int64_t> lastDrawnFrame;
     std::int64_t drawings = 0;
     int paintedChunks = 0;
+    /// Those of the last drawing, kept so that a frame needs no new lists.
+    std::vector<Key> visible, nearby;
 };
 
 } // namespace KestrelEngine

@@ -19,6 +19,8 @@ GridElement::GridElement(IsometricGrid& grid, GridIndex index, int type, const B
 }
 
 void GridElement::SetTile(GridTile* covering) {
+    if (covering != tile)
+        ++grid->tileChanges;
     tile = covering;
 }
 

@@ -39,6 +39,8 @@ public:
     GridOverlay* Overlay() const { return overlay; }
     /// Grows whenever a cell's `Unlocked` changes, so that what depends on the bought land can tell when to look again.
     std::uint64_t UnlockChanges() const { return unlockChanges; }
+    /// Grows whenever a cell gets another tile or none, so that what keeps tiles by cell can tell when to look again.
+    std::uint64_t TileChanges() const { return tileChanges; }
     /// Each placed tile once, in the order of placing. A copy, so tiles may come and go while it is walked.
     std::vector<GridTile*> Tiles() const;
     std::vector<GridTile*> GetTileEnumerator() const { return Tiles(); }
@@ -129,6 +131,7 @@ private:
     std::optional<StoredDictionary> writtenLayout;
     bool deserializing = false;
     std::uint64_t unlockChanges = 0;
+    std::uint64_t tileChanges = 0;
 };
 
 } // namespace KestrelEngine

@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
 #include "engine/scene/Time.h"
+#include "world/grid/GridTile.h"
 #include "world/grid/IsometricGrid.h"
 #include "world/grid/IsometricIsland.h"
 #include "world/roads/Bridge.h"
@@ -59,6 +60,8 @@ void Vehicle::Spawn(int onRoadType) {
     if (!grid)
         return Log::Error("Vehicle " + ToString() + " couldn't find a grid in SpawnAt().");
     roadType = onRoadType;
+    knownRoads.fill({});
+    knownTileChanges = grid->TileChanges();
     Object().SetParent(&grid->Object());
     speed = Random::Range(minSpeed, maxSpeed);
 }
@@ -73,7 +76,7 @@ void Vehicle::SpawnAt(GridIndex index, int onRoadType) {
 }
 
 void Vehicle::UpdatePosition(float dt) {
-    if (!Stuck && (!Drive(dt) || !Road::RoadExists(*grid, CurrentLocationIndex(), roadType, canMoveOnBriges)))
+    if (!Stuck && (!Drive(dt) || !RoadOfTypeAt(CurrentLocationIndex(), roadType, canMoveOnBriges)))
         Stuck = true;
     if (VehicleManager* manager = Stuck ? IsometricIsland::Current(*this)->vehicleManager() : nullptr)
         manager->VehicleStuck(*this);
@@ -99,11 +102,27 @@ bool Vehicle::Drive(float dt) {
 void Vehicle::HideUnderBridges() {
     const auto isCovered = [this](Vector2 offset) {
         const GridIndex cell = grid->ConvertIslandCoordinateToGridIndex(Object().Position().XY() + offset);
-        return Road::RoadExists(*grid, cell, WaysOnLand, true);
+        return RoadOfTypeAt(cell, WaysOnLand, true) != nullptr;
     };
     if (cachedRenderer)
         cachedRenderer->SetEnabled(!isCovered(frontPosition[int(direction)]) &&
                                    !isCovered(backPosition[int(direction)]));
+}
+
+const Vehicle::KnownRoad* Vehicle::RoadOfTypeAt(GridIndex cell, int type, bool includeBridges) {
+    if (grid->TileChanges() != knownTileChanges) {
+        knownTileChanges = grid->TileChanges();
+        knownRoads.fill({});
+    }
+    auto* known = std::ranges::find(knownRoads, cell, &KnownRoad::cell);
+    if (known == knownRoads.end()) {
+        known = knownRoads.begin() + std::ptrdiff_t(nextKnownRoad);
+        nextKnownRoad = (nextKnownRoad + 1) % knownRoads.size();
+        const GridTile* tile = grid->TileAt(cell);
+        const Road* road = tile ? tile->road() : nullptr;
+        *known = {cell, road, road ? road->type : 0, road && road->bridge()};
+    }
+    return known->road && Road::RoadsMatch(known->type, type, includeBridges) ? known : nullptr;
 }
 
 bool Vehicle::FindDirection(bool dontTurnBack) {
@@ -155,13 +174,13 @@ void Vehicle::UpdateTransform() {
     Object().SetLocalPosition(position);
 }
 
-void Vehicle::ClimbBridge(Vector3& position) const {
+void Vehicle::ClimbBridge(Vector3& position) {
     // At the foot of the near steps it is still on the next cell, but already overlaps the front.
     const bool runsEastWest = direction == Direction::East || direction == Direction::West;
     const Direction away = runsEastWest ? Direction::West : Direction::North;
     for (const GridIndex cell : {CurrentLocationIndex(), CurrentLocationIndex().Step(away)}) {
-        const Road* road = Road::GetRoadOfTypeAt(*grid, cell, roadType, true);
-        const Bridge* bridge = road ? road->bridge() : nullptr;
+        const KnownRoad* road = RoadOfTypeAt(cell, roadType, true);
+        const Bridge* bridge = road && road->hasBridge ? road->road->bridge() : nullptr;
         if (!bridge || !bridge->Carries(roadType))
             continue;
         position.y += bridge->DeckHeightAt(location.DistanceTo(GridPoint(cell, true)));

@@ -13,6 +13,7 @@ class SpriteRenderer;
 namespace KestrelEngine {
 
 class IsometricGrid;
+class Road;
 class VehicleAnimator;
 
 /// A car, pedestrian, boat or wagon. It drives from the middle of one cell of its way to the next, takes a random turn
@@ -83,14 +84,30 @@ protected:
     std::string cachedName;
 
 private:
+    struct KnownRoad {
+        GridIndex cell = GridIndex::invalid;
+        const Road* road = nullptr;
+        /// The road's type and whether it has a bridge, which never change: kept here too, since reading the road
+        /// itself in every frame is what made the lookup slow.
+        int type = 0;
+        bool hasBridge = false;
+    };
+
+    /// What it knows of the road that `Road::GetRoadOfTypeAt` would give, or null. The roads of the few cells it looks
+    /// at in each frame are kept until it looks elsewhere or any tile of the grid changes.
+    const KnownRoad* RoadOfTypeAt(GridIndex cell, int type, bool includeBridges);
     /// False when it found no way on.
     bool Drive(float dt);
     void ShowSprite();
     void HideUnderBridges();
-    void ClimbBridge(Vector3& position) const;
+    void ClimbBridge(Vector3& position);
 
     Ref<VehicleAnimator> animator;
     bool isBoat = false;
+    /// Its cell, the one behind it on a bridge's steps, and a boat's bow and stern.
+    std::array<KnownRoad, 4> knownRoads;
+    std::size_t nextKnownRoad = 0;
+    std::uint64_t knownTileChanges = 0;
 };
 
 } // namespace KestrelEngine

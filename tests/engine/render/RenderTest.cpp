@@ -151,6 +151,38 @@ TEST_F(RenderTest, StillSpritesThatChangeOutOfSightAreDrawnWhereTheyNowAre) {
     }
 }
 
+TEST_F(RenderTest, UnderAStillCameraWhatSettlesLeavesMovesOrPassesIsDrawnInDepthOrder) {
+    const auto settle = [] {
+        for (int frame = 0; frame < 3; ++frame)
+            TakeScreenshot();
+    };
+    SpriteRenderer& back = Place(Square(Green), {50, 50, 1});
+    settle();
+    // Drawn in the frames in which it settles and after.
+    SpriteRenderer& front = Place(Square(Red), {50, 50, -1});
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(Seen(50, 50), Red) << frame;
+
+    // One that moves in every frame is drawn between the still ones.
+    SpriteRenderer& passing = Place(Square(Blue), {50, 50, 0});
+    for (int frame = 0; frame < 3; ++frame) {
+        passing.Object().SetPosition({55.f + 5 * float(frame), 50, 0});
+        EXPECT_EQ(Seen(57, 50), Red) << frame;
+        EXPECT_EQ(Seen(62, 50), Blue) << frame;
+    }
+
+    front.Object().SetPosition({50, 50, 2});
+    settle();
+    EXPECT_EQ(Seen(57, 50), Blue);
+    passing.SetEnabled(false);
+    EXPECT_EQ(Seen(57, 50), Green);
+    back.SetEnabled(false);
+    EXPECT_EQ(Seen(50, 50), Red);
+    front.Object().Destroy();
+    RunFrames();
+    EXPECT_EQ(Seen(50, 50), Black);
+}
+
 /// The first pixel where a canvas that paints over its last picture differs from a new one that paints it whole.
 std::optional<std::pair<int, int>> FirstDifference(SoftwareCanvas& kept, const DrawList& list) {
     kept.Paint(list);

@@ -90,6 +90,24 @@ TEST_F(TextTest, JapaneseAndChineseGetTheirOwnFormsOfACharacter) {
     EXPECT_NE(pixels("Japanese"), pixels("Chinese_Simplified"));
 }
 
+TEST_F(TextTest, ATextIsTheSamePictureWhetherItWasJustMeasuredOrOthersWereSetSince) {
+    TextBlock arabic = Block("Sam مرحبًا بك في الجزيرة", {400, 40}, "Arabic");
+    arabic.style.outline = 2;
+    arabic.style.outlineColor = Color::Hex(0x203040);
+    arabic.style.shadow = 1.5f;
+    arabic.style.shadowColor = Color::Hex(0x000000).WithAlpha(0.5f);
+    const TextBlock english = Block("Welcome to the island", {400, 40});
+    const auto drawn = [&] { return Typesetter::Render(arabic, 0.9375f).image.pixels; };
+    Typesetter::Measure(english);
+    const auto alone = drawn();
+
+    Typesetter::Measure(arabic);
+    EXPECT_EQ(drawn(), alone) << "right after it was measured";
+    Typesetter::Measure(arabic);
+    Typesetter::Render(english, 1);
+    EXPECT_EQ(drawn(), alone) << "after another language was drawn";
+}
+
 TEST_F(TextTest, TheCacheReusesTextsAndStaysWithinItsBudget) {
     TextCache& cache = TextCache::Current();
     const auto first = cache.Get(Block("0", {400, 40}), 8);

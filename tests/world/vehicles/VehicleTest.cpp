@@ -80,6 +80,27 @@ TEST_F(VehicleTest, PedestriansGoOverAFootbridgeAndCarsUnderIt) {
     EXPECT_EQ(walker.Object().Position().y, car.Object().Position().y + 18);
 }
 
+TEST_F(VehicleTest, ACarGoesByTheWayUnderItAsItIsNowAfterTheWayChanges) {
+    Draw("Road", {5, 3}, {5, 7});
+    Vehicle& car = Spawn("car", {5, 3}, Type::Road);
+    car.SetDirection(Direction::South);
+    Drive(car, 1.75f);
+    ASSERT_EQ(car.CurrentLocationIndex(), GridIndex(5, 5));
+    const float onTheRoad = car.Object().Position().y;
+
+    // A footbridge is built over the cell it is in: it drives on, beneath it.
+    Draw("Path", {4, 5}, {6, 5});
+    Drive(car, 0.1f);
+    EXPECT_FALSE(car.IsStuck());
+    EXPECT_GT(car.Object().Position().z, Grid().TileAt({5, 5})->road()->bridge()->front->Position().z);
+    EXPECT_NE(car.Object().Position().y, onTheRoad);
+
+    // The way under it is taken away: it gets stuck.
+    Build().DestroyTile(Grid().TileAt({5, 5}));
+    Drive(car, 0.1f);
+    EXPECT_TRUE(car.IsStuck());
+}
+
 TEST_F(VehicleTest, ABoatIsOutOfSightUnderABridge) {
     Draw("River", {5, 4}, {5, 7});
     Draw("Road", {4, 5}, {6, 5});
