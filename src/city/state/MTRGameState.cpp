@@ -202,7 +202,7 @@ void MTRGameState::CheckStored(StoredCheck& check, const StoredDictionary& root)
     for (const char* key : {CurrenciesEarnedKey, CurrenciesSpentKey})
         check.ExpectNotNull<Currencies>(*city, key);
     check.Expect<Decimal>(*city, UnprocessedChestGoldKey);
-    check.Expect<std::int64_t>(*city, TotalMinutesPlayedKey, StoredCheck::AtLeast<std::int64_t>(0));
+    check.Expect<std::int64_t>(*city, TotalMinutesPlayedKey, StoredCheck::Between<std::int64_t>(0, MostMinutesPlayed));
     for (const char* key : {HappinessKey, PopulationKey, HousingKey, EmployeesKey, JobsKey, PowerKey,
                             PowerConsumptionKey, PowerNeededKey})
         check.Expect<int>(*city, key);
