@@ -197,8 +197,7 @@ void MTRGameState::CheckStored(StoredCheck& check, const StoredDictionary& root)
         return;
     check.ExpectNotNull<int>(*city, LevelKey, StoredCheck::Between(1, HighestLevel));
     // Money is only ever spent that the player has.
-    check.ExpectNotNull<Currencies>(*city, BalanceKey,
-                                    [](const Currencies& balance) { return !balance.ContainsNegative(); });
+    check.ExpectOrMend<Currencies>(*city, BalanceKey, NoNegative, &Currencies::WithoutNegative, false);
     for (const char* key : {CurrenciesEarnedKey, CurrenciesSpentKey})
         check.ExpectNotNull<Currencies>(*city, key);
     check.Expect<Decimal>(*city, UnprocessedChestGoldKey);

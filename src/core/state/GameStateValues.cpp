@@ -55,7 +55,8 @@ void GameStateValues::SetTotalMinutesPlayed(std::int64_t minutes) {
 }
 
 void GameStateValues::MinutePlayed() {
-    SetTotalMinutesPlayed(Math::SaturatingAdd<std::int64_t>(TotalMinutesPlayed(), 1));
+    // Held where the next load still takes it.
+    SetTotalMinutesPlayed(std::min(Math::SaturatingAdd<std::int64_t>(TotalMinutesPlayed(), 1), MostMinutesPlayed));
     ++minutesPlayedInThisSession;
 }
 

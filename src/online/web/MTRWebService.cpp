@@ -134,7 +134,7 @@ void MTRWebService::OnFirstFrame() {
 void MTRWebService::OnDeserialized() {
     // Here, and not with the city's values: the player outlives a new game.
     RestorePlayerValues();
-    sessionsPlayed = Math::SaturatingAdd(sessionsPlayed, 1);
+    sessionsPlayed = std::min(Math::SaturatingAdd(sessionsPlayed, 1), HighestStoredCount);
     StartPulling();
     InitialiseVideoCap();
 }

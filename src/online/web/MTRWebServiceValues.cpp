@@ -20,9 +20,6 @@ namespace {
 
 using Answer = MTRWebService::PropertyMap;
 
-/// Of a stored counter, far below the integer's end.
-constexpr int HighestCount = 1'000'000'000;
-
 struct CurrencyPrefix {
     std::string_view prefix;
     const char* currency;
@@ -239,7 +236,7 @@ void MTRWebService::ClearUndelivered() {
 }
 
 void MTRWebService::ReceivedEGLError() {
-    _eglErrorCount = Math::SaturatingAdd(_eglErrorCount, 1);
+    _eglErrorCount = std::min(Math::SaturatingAdd(_eglErrorCount, 1), HighestStoredCount);
     Save();
 }
 
@@ -328,12 +325,12 @@ void MTRWebService::CheckStored(StoredCheck& check, const StoredDictionary& valu
     check.Expect<int>(values, "daysPlayed");
     // Counted up by one at a time.
     for (const char* key : {"sessionsPlayed", "eglErrorCount"})
-        check.Expect<int>(values, key, StoredCheck::Between(0, HighestCount));
+        check.Expect<int>(values, key, StoredCheck::Between(0, HighestStoredCount));
     check.Expect<bool>(values, UseBadgeKey);
     Multipliers::CheckStored(check, values);
     // Paid at the next answer: as from the server, only what adds to the balance.
     for (const char* key : {"undelivered", "friendRewards"})
-        check.Expect<Currencies>(values, key, [](const Currencies& amount) { return !amount.ContainsNegative(); });
+        check.ExpectOrMend<Currencies>(values, key, NoNegative, &Currencies::WithoutNegative);
     check.Expect<std::int64_t>(values, "saleExpiry", StoredCheck::Between<std::int64_t>(0, DateTime::MaxTicks));
     for (const char* key : {"isCheater", "interstitialsAllowed"})
         check.Expect<bool>(values, key);
