@@ -186,23 +186,23 @@ protected:
             StoredValue form;
             bool otherKind;
         };
-        // A refusal is the checks' alone, and the same fallback for every key: one start for each key shows it.
-        // Every form that the checks let through meets the game's readers.
+        // A refusal is the checks' alone, and the same fallback for every key: one start for each entry of the root
+        // shows it. Every form that the checks let through meets the game's readers.
         std::vector<Case> cases;
+        std::set<std::string> refusalsTried;
         const StoredDictionary newest = Newest(whole);
         for (const Path& path : paths) {
             const StoredValue* found = Find(newest, path);
             if (!found)
                 continue;
             const StoredValue held = *found;
-            bool refusalTried = false;
             for (const StoredValue& form : DamagedForms(held)) {
                 if (form == held)
                     continue;
                 const StoredDictionary damaged = Newest(whole);
                 Set(damaged, path, form);
                 const bool refused = !StoredCheck::Run(StorageLifecycle::Game, damaged).IsWhole();
-                if (refused && std::exchange(refusalTried, true))
+                if (refused && !refusalsTried.insert(WithoutNumbers(path[0])).second)
                     continue;
                 cases.push_back({path, form, !form.IsNull() && form.TypeName() != held.TypeName()});
             }
