@@ -3,12 +3,16 @@
 #include "city/buildings/MTRCommercialBuilding.h"
 #include "city/buildings/MTRPowerBuilding.h"
 #include "city/buildings/MTRResidentialBuilding.h"
+#include "city/controller/Harborview.h"
+#include "city/controller/RetentionReward.h"
 #include "city/land/MTRExpansions.h"
+#include "city/scenery/MTRSceneryManager.h"
 #include "city/special/MTRCurrencyExchangeOffice.h"
 #include "city/state/MTRGameState.h"
 #include "core/achievements/AchievementManager.h"
 #include "core/scheduling/Timing.h"
 #include "core/storage/StoredCheck.h"
+#include "life/balloons/MTRSpeechBalloon.h"
 #include "life/sales/MTRSaleManager.h"
 #include "life/tutorial/MTRTutorialManager.h"
 #include "online/web/MTRWebService.h"
@@ -26,6 +30,14 @@ constexpr std::array TileReaders = {
     Check(&Building::CheckStored),       &UpgradableBuilding::CheckStored,        &PoweredBuilding::CheckStored,
     &HappinessBuilding::CheckStored,     &MTRResidentialBuilding::CheckStored,    &MTRPowerBuilding::CheckStored,
     &MTRCommercialBuilding::CheckStored, &MTRCurrencyExchangeOffice::CheckStored,
+};
+
+/// Those of the city state's values that others than the city state read.
+constexpr std::array CityStateReaders = {
+    Check(&MTRSpeechBalloon::CheckStored),
+    &MTRSceneryManager::CheckStored,
+    &Harborview::CheckStored,
+    &RetentionReward::CheckStored,
 };
 
 /// The entries of scene objects bound to the tree, by their keys.
@@ -53,14 +65,18 @@ void CheckCityIsComplete(StoredCheck& check, const StoredDictionary& root) {
 void CheckCity(StoredCheck& check, const StoredDictionary& root) {
     CheckCityIsComplete(check, root);
     MTRGameState::CheckStored(check, root);
+    if (const auto city = root.Get(MTRGameState::StorageKey).TryAs<StoredDictionary>())
+        for (const Check reader : CityStateReaders)
+            reader(check, *city);
     MTRExpansions::CheckStored(check, root);
+    // A null would start the part afresh over what the rest of the city holds of it.
     for (const auto& [key, checkEntry] : EntryReaders)
-        if (const auto entry = check.Expect<StoredDictionary>(root, key))
+        if (const auto entry = check.ExpectNotNull<StoredDictionary>(root, key))
             checkEntry(check, *entry);
     for (const auto& [key, value] : root) {
         if (!key.starts_with(std::string(IsometricGrid::TileKeyPrefix) + "("))
             continue;
-        if (const auto tile = check.Expect<StoredDictionary>(root, key))
+        if (const auto tile = check.ExpectNotNull<StoredDictionary>(root, key))
             for (const Check reader : TileReaders)
                 reader(check, *tile);
     }

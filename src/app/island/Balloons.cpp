@@ -42,8 +42,8 @@ void AddBalloons(SceneObject& island) {
     };
     for (const auto& [balloon, name, popupIcon, afterShow, afterTap] : tunings) {
         balloon.spriteName = popupIcon;
-        balloon.dbLastShownPropertyName = name + "BalloonLastShown";
-        balloon.dbLastClickedPropertyName = name + "BalloonLastClicked";
+        balloon.dbLastShownPropertyName = name + MTRSpeechBalloon::LastShownSuffix;
+        balloon.dbLastClickedPropertyName = name + MTRSpeechBalloon::LastClickedSuffix;
         balloon.coolDownAfterShow = afterShow;
         balloon.coolDownAfterClick = afterTap;
     }

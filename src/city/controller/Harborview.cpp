@@ -14,6 +14,7 @@
 #include "core/services/ServiceLocator.h"
 #include "core/settings/NativeGameVersion.h"
 #include "core/storage/Storage.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/base/DeviceInfo.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Time.h"
@@ -161,6 +162,10 @@ void Harborview::Suspend() {
     // The city is saved whatever becomes of the reminders.
     Log::Guarded([] { MTRLocalNotificationManager::Instance()->SetNotifications(); });
     Storage::SaveAll();
+}
+
+void Harborview::CheckStored(StoredCheck& check, const StoredDictionary& city) {
+    check.Expect<std::int64_t>(city, PausedAtKey);
 }
 
 void Harborview::Resume() {

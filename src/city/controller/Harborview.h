@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/economy/Currencies.h"
+#include "core/storage/StoredForward.h"
 #include "engine/scene/Template.h"
 #include "services/notifications/PlannedNotification.h"
 #include "world/grid/SceneObjectManager.h"
@@ -36,6 +37,8 @@ public:
     static Harborview* Current(const Component& component) { return Current(component.Object()); }
     /// "150.1.3 (Build 21832)"
     static std::string VersionString();
+    /// What it reads of the city state, checked as the save file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& city);
 
     std::vector<Template> AllBuildingTemplates() const;
 

@@ -2,6 +2,7 @@
 
 #include "city/state/MTRGameState.h"
 #include "core/scheduling/Timing.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/base/Math.h"
 #include "life/settings/MTRSettings.h"
 #include "ui/popups/PopupManager.h"
@@ -32,9 +33,16 @@ void PayIfDue() {
         const Currencies reward(CurrencyNames::Gold, MTRGameState::HasReducedGoldRewards() ? 1 : 2);
         PopupManager::Instance()->ShowReceiveRewardPopup(reward);
         city.EarnCurrencies(reward);
-        city.SetValue(RewardsPaidKey, city.Get(RewardsPaidKey, 0) + 1);
+        city.SetValue(RewardsPaidKey, Math::SaturatingAdd(city.Get(RewardsPaidKey, 0), 1));
     }
     city.SetValue(DueTimeKey, nullptr);
+}
+
+void CheckStored(StoredCheck& check, const StoredDictionary& city) {
+    // A due time is added to now, so the calendar's end leaves room.
+    check.Expect<std::int64_t>(city, DueTimeKey,
+                               StoredCheck::Between<std::int64_t>(0, DateTime::MaxTicks / TimeSpan::TicksPerSecond));
+    check.Expect<int>(city, RewardsPaidKey, StoredCheck::AtLeast(0));
 }
 
 } // namespace MTR::RetentionReward

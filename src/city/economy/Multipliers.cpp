@@ -1,4 +1,5 @@
 #include "city/economy/Multipliers.h"
+#include "core/storage/StoredCheck.h"
 #include "core/storage/StoredValue.h"
 
 namespace MTR {
@@ -33,6 +34,11 @@ Decimal Multipliers::ClampMultiplier(Decimal value) {
 void Multipliers::SetStoredData(const StoredDictionary& values) {
     for (const Factor& factor : Factors)
         Take(factor.value, values.TryGet<Decimal>(factor.key));
+}
+
+void Multipliers::CheckStored(StoredCheck& check, const StoredDictionary& values) {
+    for (const Factor& factor : Factors)
+        check.Expect<Decimal>(values, factor.key);
 }
 
 void Multipliers::HandlePullResponse(const OrderedMap<std::string, std::string>& values) {

@@ -25,6 +25,8 @@ public:
     // A factor that is missing, is no number or is above 1000 keeps its value.
     void SetStoredData(const StoredDictionary& values);
     void HandlePullResponse(const OrderedMap<std::string, std::string>& values);
+    /// What `SetStoredData` reads, checked as the save file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& values);
     /// Writes all nine in the form that `SetStoredData` reads.
     void Store(StoredDictionary& values) const;
 

@@ -218,7 +218,8 @@ void MTRExpansions::CheckStored(StoredCheck& check, const StoredDictionary& root
     check.Expect<int>(root, GoldCostCounterKey);
     for (const auto& [key, entry] : root)
         if (key.starts_with(ExpansionBlock::StorageKeyPrefix))
-            if (const std::optional<StoredDictionary> block = check.Expect<StoredDictionary>(root, key))
+            // A null would add the block a second time.
+            if (const std::optional<StoredDictionary> block = check.ExpectNotNull<StoredDictionary>(root, key))
                 ExpansionBlock::CheckStored(check, *block);
     const std::optional<StoredDictionary> city = root.Get(MTRGameState::StorageKey).TryAs<StoredDictionary>();
     if (!city)

@@ -4,6 +4,7 @@
 #include "city/land/MTRBuySign.h"
 #include "city/scenery/MTRScenery.h"
 #include "city/state/MTRGameState.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
@@ -96,6 +97,11 @@ void MTRSceneryManager::RemoveScenery() {
             MarkAround(tile->index(), ClearingAroundRocks, marked);
     }
     Island().grid()->FinishImport();
+}
+
+void MTRSceneryManager::CheckStored(StoredCheck& check, const StoredDictionary& city) {
+    check.Expect<std::string>(city, SceneryTimestampKey);
+    check.Expect<bool>(city, InitialSceneryPlacedKey);
 }
 
 void MTRSceneryManager::StartHourlyChecks() {

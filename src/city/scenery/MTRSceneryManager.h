@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/storage/StoredForward.h"
 #include "world/grid/SceneObjectManager.h"
 
 namespace KestrelEngine {
@@ -16,6 +17,8 @@ public:
     static constexpr char SceneryTimestampKey[] = "SceneryTimestamp";
     static constexpr char InitialSceneryPlacedKey[] = "InitialSceneryPlaced";
     static constexpr char TimestampPattern[] = "yyyyMMddHHmmss";
+    /// What it reads of the city state, checked as the save file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& city);
 
     Ref<MTRGameState> gameState;
     std::vector<Template> sceneryTemplates;

@@ -197,12 +197,11 @@ void MTRGameState::CheckStored(StoredCheck& check, const StoredDictionary& root)
         return;
     check.ExpectNotNull<int>(*city, LevelKey, StoredCheck::Between(1, HighestLevel));
     // Money is only ever spent that the player has.
-    check.ExpectNotNull<Currencies>(*city, BalanceKey,
-                                    [](const Currencies& balance) { return !balance.ContainsNegative(); });
+    check.ExpectOrMend<Currencies>(*city, BalanceKey, NoNegative, &Currencies::WithoutNegative, false);
     for (const char* key : {CurrenciesEarnedKey, CurrenciesSpentKey})
         check.ExpectNotNull<Currencies>(*city, key);
     check.Expect<Decimal>(*city, UnprocessedChestGoldKey);
-    check.Expect<std::int64_t>(*city, TotalMinutesPlayedKey, StoredCheck::AtLeast<std::int64_t>(0));
+    check.Expect<std::int64_t>(*city, TotalMinutesPlayedKey, StoredCheck::Between<std::int64_t>(0, MostMinutesPlayed));
     for (const char* key : {HappinessKey, PopulationKey, HousingKey, EmployeesKey, JobsKey, PowerKey,
                             PowerConsumptionKey, PowerNeededKey})
         check.Expect<int>(*city, key);

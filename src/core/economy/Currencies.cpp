@@ -83,6 +83,13 @@ bool Currencies::ContainsNegative() const {
     return std::ranges::any_of(values, [](const CurrencyValue& entry) { return entry.Value().Sign() < 0; });
 }
 
+Currencies Currencies::WithoutNegative() const {
+    std::vector<CurrencyValue> kept;
+    std::ranges::copy_if(values, std::back_inserter(kept),
+                         [](const CurrencyValue& entry) { return entry.Value().Sign() >= 0; });
+    return Currencies(std::move(kept));
+}
+
 bool Currencies::ContainsApproximate(std::string_view currency) const {
     return !GetValue(currency).IsZero();
 }

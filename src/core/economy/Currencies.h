@@ -49,6 +49,8 @@ public:
     bool ContainsNegative() const;
     /// It has an entry that is not zero.
     bool ContainsApproximate(std::string_view currency) const;
+    /// The same with its negative values left out.
+    Currencies WithoutNegative() const;
     /// What this amount is short of `other`, as positive values.
     Currencies MissingCurrencies(const Currencies& other) const;
 
@@ -82,6 +84,11 @@ private:
 
     mutable std::vector<CurrencyValue> values; // mutable for `Equals`
 };
+
+/// For the checks of stored amounts: no balance, profit or payment holds less than nothing.
+inline bool NoNegative(const Currencies& amount) {
+    return !amount.ContainsNegative();
+}
 
 inline Currencies operator*(Decimal factor, const Currencies& amount) {
     return amount * factor;

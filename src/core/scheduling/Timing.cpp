@@ -125,7 +125,8 @@ void Timing::StoreBase() {
 }
 
 void Timing::CheckStored(StoredCheck& check, const StoredDictionary& state) {
-    check.Expect<std::int64_t>(state, StartTicksKey, StoredCheck::Between<std::int64_t>(0, DateTime::MaxTicks));
+    // Without its start, the city's clock would begin again from now.
+    check.ExpectNotNull<std::int64_t>(state, StartTicksKey, StoredCheck::Between<std::int64_t>(0, DateTime::MaxTicks));
     check.Expect<std::int64_t>(state, BaseTimeKey);
     check.Expect<std::int64_t>(state, OffsetKey,
                                StoredCheck::Between<std::int64_t>(-DateTime::MaxTicks, DateTime::MaxTicks));

@@ -3,6 +3,7 @@
 #include "core/storage/Storage.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
 namespace KestrelEngine {
@@ -54,7 +55,8 @@ void GameStateValues::SetTotalMinutesPlayed(std::int64_t minutes) {
 }
 
 void GameStateValues::MinutePlayed() {
-    SetTotalMinutesPlayed(TotalMinutesPlayed() + 1);
+    // Held where the next load still takes it.
+    SetTotalMinutesPlayed(std::min(Math::SaturatingAdd<std::int64_t>(TotalMinutesPlayed(), 1), MostMinutesPlayed));
     ++minutesPlayedInThisSession;
 }
 

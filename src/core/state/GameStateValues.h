@@ -14,6 +14,8 @@ class GameStateValues {
 public:
     static constexpr char StorageKey[] = "GameState";
     static constexpr char TotalMinutesPlayedKey[] = "TotalMinutesPlayed";
+    /// Far beyond any player's time, and far enough below the integer's end that adding to it cannot overflow.
+    static constexpr std::int64_t MostMinutesPlayed = 1'000'000'000'000;
 
     /// Key, old value, new value.
     using ValueChangedHandler = Action<const std::string&, const StoredValue&, const StoredValue&>;

@@ -27,7 +27,7 @@ StoredCheck StoredCheck::Run(StorageLifecycle lifecycle, const StoredDictionary&
 }
 
 void StoredCheck::Refuse(const StoredDictionary& dictionary, const std::string& key, const std::string& why) {
-    refusals.push_back({dictionary, key, why});
+    refusals.push_back({dictionary, key, why, std::nullopt});
 }
 
 void StoredCheck::Lack(const std::string& key) {
@@ -51,7 +51,10 @@ std::string StoredCheck::Describe() const {
 void StoredCheck::RemoveRefused() const {
     for (const Refusal& refusal : refusals) {
         StoredDictionary dictionary = refusal.dictionary;
-        dictionary.Remove(refusal.key);
+        if (refusal.mended)
+            dictionary.Set(refusal.key, *refusal.mended);
+        else
+            dictionary.Remove(refusal.key);
     }
 }
 

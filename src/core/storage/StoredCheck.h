@@ -65,6 +65,21 @@ public:
             return std::nullopt;
         return Accept(dictionary, key, entry->TryAs<T>(), usable, *entry);
     }
+    /// For a value of which a part is sound, such as an amount with one negative currency: it is refused all the
+    /// same, but where no whole file is left, what `mend` makes of it takes its place, so that the rest is kept.
+    template <class T>
+    std::optional<T> ExpectOrMend(const StoredDictionary& dictionary, const std::string& key, const Usable<T>& usable,
+                                  const std::function<T(const T&)>& mend, bool nullIsDefault = true) {
+        const StoredValue* entry = dictionary.Find(key);
+        if (!entry || (entry->IsNull() && nullIsDefault))
+            return std::nullopt;
+        std::optional<T> value = entry->TryAs<T>();
+        if (value && !usable(*value)) {
+            refusals.push_back({dictionary, key, "its value " + entry->ToString() + " is out of range", mend(*value)});
+            return std::nullopt;
+        }
+        return Accept(dictionary, key, std::move(value), {}, *entry);
+    }
     /// For what the typed helpers cannot say.
     void Refuse(const StoredDictionary& dictionary, const std::string& key, const std::string& why);
     /// For what every file the game writes holds. A file without it is usable, but the load passes over it when an
@@ -76,7 +91,8 @@ public:
     bool IsComplete() const { return lacking.empty(); }
     /// The first refusals and what is lacking, for the log.
     std::string Describe() const;
-    /// So that their readers take their defaults: the most that can be read where no whole file is left.
+    /// So that their readers take their defaults, or the mended value: the most that can be read where no whole file
+    /// is left.
     void RemoveRefused() const;
 
 private:
@@ -96,6 +112,8 @@ private:
         StoredDictionary dictionary;
         std::string key;
         std::string why;
+        /// What takes the refused value's place; none to remove it.
+        std::optional<StoredValue> mended;
     };
     std::vector<Refusal> refusals;
     std::vector<std::string> lacking;

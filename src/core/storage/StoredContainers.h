@@ -77,6 +77,11 @@ public:
     /// The same dictionary, not merely the same contents.
     bool operator==(const StoredDictionary&) const = default;
 
+    /// Hears every key looked up in any dictionary, there or not, until it is set to null: for tests that find out
+    /// what a load reads. Not while the dictionary is walked.
+    using ReadWatcher = void (*)(const StoredDictionary& dictionary, const std::string& key);
+    static void WatchReads(ReadWatcher watcher);
+
 private:
     static void WarnOfWrongKind(const std::string& key, const StoredValue& value);
 

@@ -16,6 +16,9 @@ constexpr std::array KindNames = {"null",   "Dictionary", "List",   "Array", "St
                                   "UInt16", "Int32",      "UInt32", "Int64", "UInt64", "Decimal"};
 static_assert(KindNames.size() + 1 == std::variant_size_v<StoredValue::Variant>);
 
+// Set only by tests; read on every look-up, so a plain pointer rather than process state.
+StoredDictionary::ReadWatcher readWatcher = nullptr;
+
 } // namespace
 
 StoredDictionary::StoredDictionary() : entries(std::make_shared<Entries>()) {}
@@ -30,12 +33,19 @@ std::size_t StoredDictionary::Count() const {
     return entries->size();
 }
 
+void StoredDictionary::WatchReads(ReadWatcher watcher) {
+    readWatcher = watcher;
+}
+
 const StoredValue* StoredDictionary::Find(const std::string& key) const {
+    if (readWatcher)
+        readWatcher(*this, key);
     return entries->Find(key);
 }
 
 StoredValue StoredDictionary::Get(const std::string& key) const {
-    return entries->GetOr(key, {});
+    const StoredValue* value = Find(key);
+    return value ? *value : StoredValue();
 }
 
 std::string StoredDictionary::Get(const std::string& key, const char* defaultValue) const {

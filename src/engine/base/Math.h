@@ -33,6 +33,15 @@ constexpr std::int64_t ToInt64(double value) {
     return Saturate<std::int64_t>(value);
 }
 
+/// The sum, held at the integer's limits instead of wrapping.
+template <std::integral Integer>
+constexpr Integer SaturatingAdd(Integer a, Integer b) {
+    Integer sum;
+    if (!__builtin_add_overflow(a, b, &sum))
+        return sum;
+    return b < 0 ? std::numeric_limits<Integer>::min() : std::numeric_limits<Integer>::max();
+}
+
 /// Halves go to the even neighbour.
 template <std::floating_point Real>
 Real Round(Real value) {

@@ -3,6 +3,7 @@
 #include "city/buildings/MTRBuilding.h"
 #include "city/state/MTRGameState.h"
 #include "city/state/MTRGameStats.h"
+#include "core/storage/StoredCheck.h"
 #include "life/achievements/MTRAchievementManager.h"
 #include "life/balloons/MTRFeedbackManager.h"
 #include "world/grid/IsometricIsland.h"
@@ -67,6 +68,14 @@ std::int64_t MTRSpeechBalloon::ReadRecord(const std::string& key) {
 void MTRSpeechBalloon::WriteRecord(const std::string& key) {
     if (!key.empty())
         gameState->SetValue(key, gameState->TotalMinutesPlayed());
+}
+
+void MTRSpeechBalloon::CheckStored(StoredCheck& check, const StoredDictionary& city) {
+    // Minutes played, from which the minutes played since are taken.
+    for (const auto& [key, value] : city)
+        if (key.ends_with(LastClickedSuffix) || key.ends_with(LastShownSuffix))
+            check.Expect<std::int64_t>(city, key,
+                                       StoredCheck::Between<std::int64_t>(0, MTRGameState::MostMinutesPlayed));
 }
 
 int MTRSpeechBalloon::GetUnlockLevel(const std::string& buildingName) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/storage/StoredForward.h"
 #include "engine/base/Ref.h"
 #include "life/balloons/SpeechBaloonType.h"
 
@@ -21,6 +22,12 @@ struct VehicleWithMission;
 /// One kind of speech balloon: when a citizen may show it, and what a tap on it does.
 class MTRSpeechBalloon : public Trackable {
 public:
+    /// The ends of the names of the keys below.
+    static constexpr char LastClickedSuffix[] = "BalloonLastClicked";
+    static constexpr char LastShownSuffix[] = "BalloonLastShown";
+    /// The records of every kind of balloon, checked as the save file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& city);
+
     explicit MTRSpeechBalloon(SpeechBaloonType kind = SpeechBaloonType::Gift) : type(kind) {}
 
     SpeechBaloonType type;

@@ -134,7 +134,7 @@ void MTRWebService::OnFirstFrame() {
 void MTRWebService::OnDeserialized() {
     // Here, and not with the city's values: the player outlives a new game.
     RestorePlayerValues();
-    ++sessionsPlayed;
+    sessionsPlayed = std::min(Math::SaturatingAdd(sessionsPlayed, 1), HighestStoredCount);
     StartPulling();
     InitialiseVideoCap();
 }
@@ -175,8 +175,10 @@ Routine MTRWebService::PullRequestRoutine() {
 }
 
 Routine MTRWebService::WaitForPullRequest() {
-    const std::int64_t due = lastPullRequestTime + TimeBetweenPullRequests + extraWaitTime;
-    const double finish = Timing::UtcNow() + double(std::max(MinimumWaitTime, due - Math::ToInt64(Timing::UtcNow())));
+    const std::int64_t due =
+        Math::SaturatingAdd(Math::SaturatingAdd(lastPullRequestTime, TimeBetweenPullRequests), extraWaitTime);
+    const std::int64_t wait = Math::SaturatingAdd(due, -Math::ToInt64(Timing::UtcNow()));
+    const double finish = Timing::UtcNow() + double(std::max(MinimumWaitTime, wait));
     // A time warp wakes it early, but the server is asked by the wall clock.
     while (Timing::UtcNow() < finish)
         co_yield Timing::time() + (finish - Timing::UtcNow());

@@ -34,6 +34,8 @@ public:
         std::string Text;
     };
 
+    /// Of a stored counter: far below the integer's end, and where counting stops.
+    static constexpr int HighestStoredCount = 1'000'000'000;
     // In seconds.
     static constexpr std::int64_t TimeBetweenPullRequests = 900;
     static constexpr std::int64_t MinimumWaitTime = 10;

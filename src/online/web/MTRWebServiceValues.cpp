@@ -1,11 +1,13 @@
 // The server's values: reading them from an answer, and keeping them between runs.
 
 #include "city/economy/CurrencyNames.h"
+#include "city/economy/Multipliers.h"
 #include "core/settings/Parser.h"
 #include "core/storage/Storage.h"
 #include "core/storage/StoredCheck.h"
 #include "core/util/IDictionaryExtensions.h"
 #include "engine/base/DeviceInfo.h"
+#include "engine/base/Math.h"
 #include "engine/base/Strings.h"
 #include "online/web/CorvidServerEventHandler.h"
 #include "online/web/MTRWebService.h"
@@ -234,7 +236,7 @@ void MTRWebService::ClearUndelivered() {
 }
 
 void MTRWebService::ReceivedEGLError() {
-    ++_eglErrorCount;
+    _eglErrorCount = std::min(Math::SaturatingAdd(_eglErrorCount, 1), HighestStoredCount);
     Save();
 }
 
@@ -313,16 +315,22 @@ void MTRWebService::RestorePlayerValues() {
 }
 
 void MTRWebService::CheckStored(StoredCheck& check, const StoredDictionary& values) {
-    for (const char* key : {PlayerKeys::UserId, "lastRequest"})
-        check.Expect<std::int64_t>(values, key);
+    check.Expect<std::int64_t>(values, PlayerKeys::UserId);
+    // UTC seconds, to which the wait for the next request is added.
+    constexpr std::int64_t CalendarSeconds = DateTime::MaxTicks / TimeSpan::TicksPerSecond;
+    check.Expect<std::int64_t>(values, "lastRequest", StoredCheck::Between(-CalendarSeconds, CalendarSeconds));
     for (const char* key :
          {PlayerKeys::ImportedUid, "sale", "specials", "pricepointPrefix", "currency", "newBuildings", "lastResponse"})
         check.Expect<std::string>(values, key);
-    for (const char* key : {"sessionsPlayed", "daysPlayed"})
-        check.Expect<int>(values, key);
+    check.Expect<int>(values, "daysPlayed");
+    // Counted up by one at a time.
+    for (const char* key : {"sessionsPlayed", "eglErrorCount"})
+        check.Expect<int>(values, key, StoredCheck::Between(0, HighestStoredCount));
+    check.Expect<bool>(values, UseBadgeKey);
+    Multipliers::CheckStored(check, values);
     // Paid at the next answer: as from the server, only what adds to the balance.
     for (const char* key : {"undelivered", "friendRewards"})
-        check.Expect<Currencies>(values, key, [](const Currencies& amount) { return !amount.ContainsNegative(); });
+        check.ExpectOrMend<Currencies>(values, key, NoNegative, &Currencies::WithoutNegative);
     check.Expect<std::int64_t>(values, "saleExpiry", StoredCheck::Between<std::int64_t>(0, DateTime::MaxTicks));
     for (const char* key : {"isCheater", "interstitialsAllowed"})
         check.Expect<bool>(values, key);

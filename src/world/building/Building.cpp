@@ -306,8 +306,11 @@ void Building::Report(BuildingActivity activity) const {
 }
 
 void Building::CheckStored(StoredCheck& check, const StoredDictionary& values) {
-    check.Expect<int>(values, StateKey,
-                      StoredCheck::Between(int(BuildingState::Preview), int(BuildingState::Demolishing)));
+    // Every building is written with its state; without it, it would be taken for a preview.
+    if (!values.Contains(StateKey))
+        check.Refuse(values, StateKey, "it is missing");
+    check.ExpectNotNull<int>(values, StateKey,
+                             StoredCheck::Between(int(BuildingState::Preview), int(BuildingState::Demolishing)));
     check.Expect<bool>(values, HasRoadKey);
     for (const char* key : {ConstructedKey, DemolishedKey})
         check.Expect<double>(values, key, StoredCheck::Finite<double>());

@@ -14,6 +14,7 @@
 #include "engine/text/Localization.h"
 #include "life/flow/IslandStartWatch.h"
 #include "life/flow/SceneNames.h"
+#include "online/web/MTRWebService.h"
 #include "platform/desktop/NotificationFile.h"
 #include "support/drive/GameTest.h"
 #include "support/drive/Town.h"
@@ -219,11 +220,16 @@ const std::vector<Damage>& DamagedValues() {
         {{"GameState", "Level"}, std::numeric_limits<int>::max()},
         {{"GameState", "Level"}, 4.0},
         {{"GameState", "TotalMinutesPlayed"}, "many"},
+        // A minute more would overflow.
+        {{"GameState", "TotalMinutesPlayed"}, std::numeric_limits<std::int64_t>::max()},
+        {{"GameState", "SmileBalloonLastShown"}, std::numeric_limits<std::int64_t>::max()},
         {{"GameState", "RequiredXPValues"}, StoredDictionary()},
         {{"GameState", "Population"}, nan},
         {{"Expansion[", ""}, 1},
         {{"Expansion[", ""}, "open"},
         {{"Expansion[", "Unlocked"}, 1},
+        {{"Expansion[", ""}, nullptr},
+        {{"SaleManager"}, nullptr},
         {{"SaleManager"}, 5},
         {{"SaleManager"}, StoredList()},
         {{"Timing", "StartTicks"}, std::numeric_limits<std::int64_t>::max()},
@@ -241,6 +247,10 @@ const std::vector<Damage>& DamagedValues() {
         {{"Tile(36,66)", "people"}, std::numeric_limits<int>::max()},
         {{"Tile(21,71)", "powerProduction"}, std::numeric_limits<int>::max()},
         {{"WebService", "userId"}, "me"},
+        {{"WebService", "eglErrorCount"}, "3"},
+        {{"WebService", "eglErrorCount"}, std::numeric_limits<double>::infinity()},
+        {{"WebService", "useBadge"}, 1},
+        {{"WebService", "lastRequest"}, std::numeric_limits<std::int64_t>::max()},
         {{"WebService", "saleExpiry"}, std::numeric_limits<std::int64_t>::max()},
         {{"WebService", "undelivered"}, Currencies{{CurrencyNames::Cash, -1'000'000'000'000}}},
         {{"WebService", "friendRewards"}, Currencies{{CurrencyNames::Gold, -999}}},
@@ -298,6 +308,79 @@ TEST_F(DamagedCityTest, WithNoWholeVersionWhatCanBeReadIsLoaded) {
     ExpectTheWholeCity(balance, "no whole version");
     EXPECT_EQ(TakeLogged("Unable to load dictionary to"), int(whole.size()));
     EXPECT_EQ(TakeLogged("is whole. Loading what can be read"), 1);
+}
+
+/// The game adds to these; at the most that a load takes, it goes on without overflow and saves what loads again.
+TEST_F(DamagedCityTest, CountersAtTheirBoundsStayLoadable) {
+    PlaySeveralDays();
+    const Files whole = SaveFiles();
+    StoredDictionary root = Newest(whole);
+    root.Get("GameState").As<StoredDictionary>().Set("TotalMinutesPlayed", MTRGameState::MostMinutesPlayed);
+    StoredDictionary web = root.GetOrAddDictionary("WebService");
+    web.Set("lastRequest", DateTime::MaxTicks / TimeSpan::TicksPerSecond);
+    web.Set("sessionsPlayed", MTRWebService::HighestStoredCount);
+    KestrelEngine::Files::WriteSafely(CityFolder() / ("Data" + std::to_string(whole.size() + 1)),
+                                      ValueWriter::Encode(root));
+    for (int start = 0; start < 2; ++start) {
+        StartOnIsland();
+        game->Wait(2 * 60);
+        EXPECT_EQ(MTRGameState::Instance()->TotalMinutesPlayed(), MTRGameState::MostMinutesPlayed);
+        Restart();
+    }
+    EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 0);
+}
+
+/// An amount with one negative currency, as an older release could save, loses that currency alone.
+TEST_F(DamagedCityTest, WithNoWholeVersionARefusedAmountKeepsItsOtherCurrencies) {
+    PlaySeveralDays();
+    const Files whole = SaveFiles();
+    const Currencies balance = NewestBalance(whole);
+    const Currencies owed{{CurrencyNames::Cash, -500}, {CurrencyNames::Gold, 7}, {CurrencyNames::XP, 30}};
+    const std::vector<std::vector<std::string>> paths = {
+        {"GameState", "Balance"},
+        {"WebService", "undelivered"},
+        {"WebService", "friendRewards"},
+        {"Tile(40,66)", "profit"},
+    };
+    for (const std::vector<std::string>& path : paths) {
+        const Damage damage{path,
+                            path.back() == "Balance"
+                                ? balance + Currencies(CurrencyNames::Cash, -2 * balance.GetValue(CurrencyNames::Cash))
+                                : owed};
+        // In every version, so that none is whole.
+        for (const auto& [name, bytes] : whole) {
+            const StoredDictionary root = ValueReader::Decode(bytes).As<StoredDictionary>();
+            StoredDictionary parent = root;
+            for (std::size_t index = 0; index + 1 < path.size(); ++index)
+                parent = parent.GetOrAddDictionary(Resolve(parent, path[index]));
+            parent.Set(path.back(), damage.value);
+            KestrelEngine::Files::WriteSafely(CityFolder() / name, ValueWriter::Encode(root));
+        }
+        const Currencies kept = damage.value.As<Currencies>().WithoutNegative();
+        StartOnIsland();
+        EXPECT_EQ(TakeLogged("Unable to load dictionary to"), int(whole.size())) << Describe(damage);
+        EXPECT_EQ(TakeLogged("is whole. Loading what can be read"), 1) << Describe(damage);
+        EXPECT_TRUE(game->CanTap("ShopButton")) << Describe(damage);
+        if (path.back() == "Balance")
+            EXPECT_EQ(Balance(), kept) << Describe(damage);
+        else
+            EXPECT_EQ(Balance(), balance) << Describe(damage);
+        Restart();
+        // The mended city is saved whole, and the next start loads it as it is.
+        const Files saved = SaveFiles();
+        StoredDictionary entry = Newest(saved);
+        for (std::size_t index = 0; index + 1 < path.size(); ++index)
+            entry = entry.Get(Resolve(entry, path[index])).As<StoredDictionary>();
+        const Currencies stored = Currencies::NonNull(entry.Get(path.back()).TryAs<Currencies>());
+        EXPECT_FALSE(stored.ContainsNegative()) << Describe(damage);
+        for (const CurrencyValue& currency : kept.Values())
+            EXPECT_GE(stored.GetValue(currency.Currency()), currency.Value())
+                << currency.Currency() << " of " << Describe(damage);
+        StartOnIsland();
+        EXPECT_TRUE(game->CanTap("ShopButton")) << Describe(damage);
+        Restart();
+        PutBack(whole);
+    }
 }
 
 TEST_F(DamagedCityTest, TheInstallAndPlayerTreesFallBackToTheirNewestWholeVersions) {
