@@ -2,6 +2,7 @@
 #include "engine/render/DrawList.h"
 
 #include <SDL.h>
+#include <cstddef>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -36,8 +37,8 @@ protected:
             for (int x = 0; x < Width; ++x) {
                 Uint32 pixel = 0;
                 SDL_memcpy(&pixel,
-                           static_cast<const Uint8*>(surface->pixels) + y * surface->pitch +
-                               x * surface->format->BytesPerPixel,
+                           static_cast<const Uint8*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch +
+                               std::ptrdiff_t(x) * surface->format->BytesPerPixel,
                            surface->format->BytesPerPixel);
                 SDL_Color seen{};
                 SDL_GetRGB(pixel, surface->format, &seen.r, &seen.g, &seen.b);
