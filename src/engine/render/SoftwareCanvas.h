@@ -29,6 +29,8 @@ public:
     const std::vector<PixelRect>& Repainted() const { return repainted; }
 
 private:
+    struct Scratch;
+
     Image picture;
     /// The picture as far as the last quad that covers the whole screen: what a popup shades.
     Image beneath;
@@ -39,6 +41,7 @@ private:
     PaintedFrame nextLower;
     PaintedFrame nextUpper;
     std::vector<PixelRect> repainted;
+    std::unique_ptr<Scratch> scratch;
     std::unique_ptr<PaintCrew> crew;
 };
 
