@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Process.h"
+#include "engine/base/Random.h"
 #include "engine/host/GameRun.h"
 #include "engine/host/Speakers.h"
 #include "engine/host/Window.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Stage.h"
 
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -96,6 +98,21 @@ void RunFrames(Window& window, FrameStats& stats) {
     }
 }
 
+/// HARBORVIEW_SEED fixes what chance decides, such as where the clouds and the traffic start, so that a measurement
+/// sees the same scene each time.
+void SeedFromEnvironment() {
+    const char* text = std::getenv("HARBORVIEW_SEED");
+    if (!text)
+        return;
+    const std::string_view seedText(text);
+    std::uint64_t seed = 0;
+    const auto [end, failure] = std::from_chars(seedText.data(), seedText.data() + seedText.size(), seed);
+    if (failure == std::errc() && end == seedText.data() + seedText.size())
+        Random::Seed(seed);
+    else
+        Log::Warning("HARBORVIEW_SEED is not a whole number: " + std::string(seedText));
+}
+
 } // namespace
 
 int RunOnDesktop(const DesktopGame& game) {
@@ -105,6 +122,7 @@ int RunOnDesktop(const DesktopGame& game) {
     std::optional<Window> window;
     try {
         const GameRun run;
+        SeedFromEnvironment();
         window.emplace(game.title, game.icon);
         game.start();
         RunFrames(*window, stats);

@@ -9,7 +9,12 @@ namespace {
 
 class SurfaceCanvas : public WindowCanvas {
 public:
-    explicit SurfaceCanvas(SDL_Window* window) : window(window) {}
+    explicit SurfaceCanvas(SDL_Window* window) : window(window), windowId(SDL_GetWindowID(window)) {
+        SDL_AddEventWatch(&SurfaceCanvas::Watch, this);
+    }
+    ~SurfaceCanvas() override { SDL_DelEventWatch(&SurfaceCanvas::Watch, this); }
+    SurfaceCanvas(const SurfaceCanvas&) = delete;
+    SurfaceCanvas& operator=(const SurfaceCanvas&) = delete;
 
     std::unique_ptr<CanvasTexture> Adopt(const Image& image, bool pointFiltered) override {
         return software.Adopt(image, pointFiltered);
@@ -22,9 +27,9 @@ public:
         software.Paint(list);
         const Image& picture = software.Picture();
         const PixelRect whole{0, 0, std::min(picture.width, surface->w), std::min(picture.height, surface->h)};
-        // A new surface, or a window that lost what it showed, takes the whole picture; otherwise what changed.
-        const bool fresh = std::exchange(lost, false) || surface != shown || whole != shownArea;
-        shown = surface;
+        // A window that changed size or lost what it showed takes the whole picture; otherwise what changed. The
+        // surface's address tells nothing: a new one may be given the address of the one just freed.
+        const bool fresh = std::exchange(lost, false) || whole != shownArea;
         shownArea = whole;
 
         rectangles.clear();
@@ -45,12 +50,32 @@ public:
             SDL_UpdateWindowSurfaceRects(window, rectangles.data(), int(rectangles.size()));
     }
 
-    void Lost() override { lost = true; }
-
 private:
+    /// Seen as each event is raised, so that none is missed whoever reads the queue. SDL makes the window a new, blank
+    /// surface after any change of size, and the window system forgets what a hidden or covered window showed.
+    static int Watch(void* self, SDL_Event* event) {
+        auto& canvas = *static_cast<SurfaceCanvas*>(self);
+        if (event->type == SDL_WINDOWEVENT && event->window.windowID == canvas.windowId)
+            switch (event->window.event) {
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                canvas.lost = true;
+                break;
+            default:
+                break;
+            }
+        return 0;
+    }
+
     SDL_Window* window;
+    Uint32 windowId;
     SoftwareCanvas software;
-    SDL_Surface* shown = nullptr;
     PixelRect shownArea;
     bool lost = true;
     std::vector<SDL_Rect> rectangles;

@@ -196,9 +196,7 @@ void Window::Handle(const SDL_Event& event) {
     else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         NotePlace();
         Measure();
-    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
-        canvas->Lost();
-    else if (!isF11)
+    } else if (!isF11)
         PostInputEvent(event, density);
 }
 

@@ -12,9 +12,6 @@ public:
     /// Null when the graphics card cannot be used, or is only emulated and was not asked for by name.
     static std::unique_ptr<WindowCanvas> OnGraphicsCard(SDL_Window* window);
     static std::unique_ptr<WindowCanvas> InSoftware(SDL_Window* window);
-
-    /// The window no longer shows what was painted, as when it is uncovered: the next `Paint` shows all of it.
-    virtual void Lost() {}
 };
 
 } // namespace Vantor

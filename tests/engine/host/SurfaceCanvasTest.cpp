@@ -1,0 +1,99 @@
+#include "engine/host/WindowCanvas.h"
+#include "engine/render/DrawList.h"
+
+#include <SDL.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace Vantor {
+namespace {
+
+constexpr int Width = 64, Height = 48;
+
+/// A window of SDL's own, with no display behind it, whose surface a test can read.
+class SurfaceCanvasTest : public ::testing::Test {
+protected:
+    SurfaceCanvasTest() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            ADD_FAILURE() << SDL_GetError();
+        window = SDL_CreateWindow("test", 0, 0, Width, Height, SDL_WINDOW_RESIZABLE);
+        canvas = WindowCanvas::InSoftware(window);
+        list.Reset(Width, Height);
+    }
+    ~SurfaceCanvasTest() override {
+        canvas.reset();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    /// How many of the picture's pixels the window's surface does not show in `color`.
+    int Unlike(SDL_Color color) const {
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        int unlike = 0;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                Uint32 pixel = 0;
+                SDL_memcpy(&pixel,
+                           static_cast<const Uint8*>(surface->pixels) + y * surface->pitch +
+                               x * surface->format->BytesPerPixel,
+                           surface->format->BytesPerPixel);
+                SDL_Color seen{};
+                SDL_GetRGB(pixel, surface->format, &seen.r, &seen.g, &seen.b);
+                unlike += seen.r != color.r || seen.g != color.g || seen.b != color.b;
+            }
+        return unlike;
+    }
+
+    SDL_Window* window = nullptr;
+    std::unique_ptr<WindowCanvas> canvas;
+    DrawList list;
+};
+
+TEST_F(SurfaceCanvasTest, AfterAChangeOfSizeOrALostPictureTheWindowIsSentAllOfItAgain) {
+    list.background = {1, 0, 0, 1};
+    canvas->Paint(list);
+    ASSERT_EQ(Unlike({255, 0, 0, 255}), 0);
+
+    // Each leaves the surface blank while nothing in the picture changes, so that only what changed would be sent.
+    // SDL's new surface may take the freed one's address.
+    const struct {
+        const char* name;
+        std::function<void()> apply;
+    } cases[] = {
+        {"a larger window", [&] { SDL_SetWindowSize(window, Width * 2, Height * 2); }},
+        {"back to the first size", [&] { SDL_SetWindowSize(window, Width, Height); }},
+        {"a picture lost while hidden",
+         [&] {
+             SDL_HideWindow(window);
+             SDL_FillRect(SDL_GetWindowSurface(window), nullptr, 0);
+             SDL_ShowWindow(window);
+         }},
+        {"a picture lost while covered",
+         [&] {
+             SDL_FillRect(SDL_GetWindowSurface(window), nullptr, 0);
+             SDL_Event exposed{};
+             exposed.window = {SDL_WINDOWEVENT, 0, SDL_GetWindowID(window), SDL_WINDOWEVENT_EXPOSED};
+             SDL_PushEvent(&exposed);
+         }},
+    };
+    for (const auto& change : cases) {
+        SCOPED_TRACE(change.name);
+        change.apply();
+        canvas->Paint(list);
+        EXPECT_EQ(Unlike({255, 0, 0, 255}), 0);
+    }
+}
+
+TEST_F(SurfaceCanvasTest, AnUntouchedWindowIsSentOnlyWhatChanged) {
+    list.background = {1, 0, 0, 1};
+    canvas->Paint(list);
+    // Drawn over behind the canvas's back: a whole picture sent again would paint it out.
+    SDL_FillRect(SDL_GetWindowSurface(window), nullptr, 0);
+    canvas->Paint(list);
+    EXPECT_EQ(Unlike({255, 0, 0, 255}), Width * Height);
+}
+
+} // namespace
+} // namespace Vantor
