@@ -74,7 +74,7 @@ public:
 
     /// Within the rows and the runs of columns only. Each pixel comes out as in a whole repaint: the walk through
     /// the texture is that of the whole row, whatever part of it is painted.
-    void Paint(Image& picture, int fromRow, int toRow, std::span<const Run> runs) const {
+    void Paint(SoftwareCanvas::Target picture, int fromRow, int toRow, std::span<const Run> runs) const {
         // Only the runs that reach into its columns.
         const auto first = std::ranges::partition_point(runs, [&](const Run& run) { return run.to <= left; });
         const auto end = std::partition_point(first, runs.end(), [&](const Run& run) { return run.from < right; });
@@ -259,7 +259,7 @@ public:
         this->height = height;
         columns = (width + TileWidth - 1) / TileWidth;
         rows = (height + BandHeight - 1) / BandHeight;
-        marked.assign(std::size_t(columns * rows), false);
+        marked.assign(std::size_t(columns) * std::size_t(rows), false);
         count = -1;
     }
 
@@ -359,20 +359,42 @@ std::unique_ptr<CanvasTexture> SoftwareCanvas::Adopt(const Image& image, bool po
 }
 
 void SoftwareCanvas::Paint(const DrawList& list) {
-    const bool resized = picture.width != list.Width() || picture.height != list.Height();
-    if (resized) {
+    if (picture.width != list.Width() || picture.height != list.Height())
         picture = Image(list.Width(), list.Height());
-        beneath = Image(list.Width(), list.Height());
+    PaintFrame(list, {picture.pixels.data(), picture.width}, lastOnPicture != true);
+    lastOnPicture = true;
+}
+
+void SoftwareCanvas::PaintOn(const DrawList& list, Target target, bool whole) {
+    PaintFrame(list, target, whole || lastOnPicture != false);
+    lastOnPicture = false;
+}
+
+void SoftwareCanvas::PaintFrame(const DrawList& list, Target picture, bool whole) {
+    const bool resized = width != list.Width() || height != list.Height();
+    if (resized) {
+        width = list.Width();
+        height = list.Height();
+        beneath = Image(width, height);
     }
+    const Target below{beneath.pixels.data(), beneath.width};
     if (!scratch)
         scratch = std::make_unique<Scratch>();
-    auto& [shapes, parts, marked, lowerTiles, tiles, runs, lowerRuns, inBand, open, nextOpen] = *scratch;
+    // References, not a structured binding, since the painting threads' lambda captures them.
+    std::vector<Shape>& shapes = scratch->shapes;
+    Tiles &lowerTiles = scratch->lowerTiles, &tiles = scratch->tiles;
+    std::vector<std::vector<Run>>&runs = scratch->runs, &lowerRuns = scratch->lowerRuns;
+    std::vector<std::vector<std::uint32_t>>& inBand = scratch->inBand;
 
     const std::size_t split = LayerSplit(list);
-    Prepare(list, *this, split, nextLower, nextUpper, shapes, parts, marked);
+    Prepare(list, *this, split, nextLower, nextUpper, shapes, scratch->parts, scratch->marked);
     const Pixel background = ToPixel(list.background);
-    lowerTiles.Reset(picture.width, picture.height);
-    tiles.Reset(picture.width, picture.height);
+    lowerTiles.Reset(width, height);
+    tiles.Reset(width, height);
+    if (whole) {
+        // The layer beneath still holds the last frame's.
+        tiles.MarkAll();
+    }
     if (resized || !shownBackground || *shownBackground != background) {
         lowerTiles.MarkAll();
         tiles.MarkAll();
@@ -398,7 +420,7 @@ void SoftwareCanvas::Paint(const DrawList& list) {
         lowerTiles.Runs(band, lowerRuns[std::size_t(band)]);
         inBand[std::size_t(band)].clear();
     }
-    Rectangles(runs, bands, picture.height, repainted, open, nextOpen);
+    Rectangles(runs, bands, height, repainted, scratch->open, scratch->nextOpen);
 
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         const PaintedFrame::Box box = shapes[i].Box();
@@ -415,19 +437,19 @@ void SoftwareCanvas::Paint(const DrawList& list) {
             const std::span<const Run> bandRuns = runs[std::size_t(band)], bandLowerRuns = lowerRuns[std::size_t(band)];
             if (bandRuns.empty())
                 continue;
-            const int top = band * BandHeight, bottom = std::min(top + BandHeight, picture.height);
+            const int top = band * BandHeight, bottom = std::min(top + BandHeight, height);
             const std::vector<std::uint32_t>& visited = inBand[std::size_t(band)];
             const auto firstUpper = std::ranges::lower_bound(visited, std::uint32_t(split));
             if (!bandLowerRuns.empty()) {
                 for (const Run& run : bandLowerRuns)
                     for (int y = top; y < bottom; ++y)
-                        PixelSpans::Fill(&beneath.At(run.from, y), run.to - run.from, background, Blend::Opaque);
+                        PixelSpans::Fill(&below.At(run.from, y), run.to - run.from, background, Blend::Opaque);
                 for (auto index = visited.begin(); index != firstUpper; ++index)
-                    shapes[*index].Paint(beneath, top, bottom, bandLowerRuns);
+                    shapes[*index].Paint(below, top, bottom, bandLowerRuns);
             }
             for (const Run& run : bandRuns)
                 for (int y = top; y < bottom; ++y)
-                    std::copy_n(&beneath.At(run.from, y), run.to - run.from, &picture.At(run.from, y));
+                    std::copy_n(&below.At(run.from, y), run.to - run.from, &picture.At(run.from, y));
             for (auto index = firstUpper; index != visited.end(); ++index)
                 shapes[*index].Paint(picture, top, bottom, bandRuns);
         }

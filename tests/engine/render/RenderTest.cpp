@@ -262,6 +262,36 @@ TEST_F(RenderTest, APicturePaintedAgainWhereItChangedIsTheOnePaintedWhole) {
     }
 }
 
+TEST_F(RenderTest, ACanvasPaintedOnItsPictureAndOnOtherPixelsInTurnKeepsEachAsAWholeRepaintGives) {
+    SpriteRenderer& square = Place(Square(Blue), {30, 30, 0});
+    // Other pixels, such as a window's, in rows wider than the picture.
+    constexpr int Pitch = 100 + 7;
+    std::vector<Pixel> other(std::size_t(Pitch) * 100);
+    const auto otherAt = [&](int x, int y) { return other[std::size_t(y) * Pitch + std::size_t(x)]; };
+    const struct {
+        bool onOther;
+        float x;
+    } frames[] = {{false, 30}, {true, 55}, {false, 70.5f}, {true, 20}, {true, 24.5f}, {false, 24.5f}};
+    SoftwareCanvas kept;
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        SCOPED_TRACE(i);
+        square.Object().SetPosition({frames[i].x, 30, 0});
+        RunFrames();
+        const DrawList& list = Rendering::Current().Compose();
+        SoftwareCanvas whole;
+        whole.Paint(list);
+        if (frames[i].onOther)
+            kept.PaintOn(list, {other.data(), Pitch}, i == 1);
+        else
+            kept.Paint(list);
+        int differing = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                differing += (frames[i].onOther ? otherAt(x, y) : kept.Picture().At(x, y)) != whole.Picture().At(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST_F(RenderTest, FineDetailAveragesOutAtFarZoom) {
     Image stripes(64, 64, Black);
     for (std::size_t i = 0; i < stripes.pixels.size(); i += 4)
