@@ -17,6 +17,8 @@ namespace {
 constexpr int BandHeight = 8;
 constexpr int TileWidth = 8;
 constexpr unsigned MostThreads = 4;
+// A turned quad's box of fewer pixels is marked whole.
+constexpr int SmallestFootprinted = 32 * 32;
 // Fewer tiles to paint take less time than waking the painting threads.
 constexpr int FewestTilesToShare = 96 * 4;
 
@@ -101,8 +103,9 @@ public:
         }
     }
 
-    /// Whether the box alone tells closely enough where it paints: a turned quad's corners lie outside its shape.
-    bool FillsItsBox() const { return upright; }
+    /// Whether the box alone tells closely enough where it paints: a turned quad's corners lie outside its shape,
+    /// though in a small one's few tiles that is not worth the finding.
+    bool FillsItsBox() const { return upright || (right - left) * (bottom - top) < SmallestFootprinted; }
 
     /// Boxes of whole tiles that together hold every pixel that `Paint` can change: those within its slanted edges
     /// whose texels are not all transparent, since a transparent texel leaves a blended pixel as it was. `marked` is
