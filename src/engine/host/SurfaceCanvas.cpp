@@ -24,13 +24,21 @@ public:
         SDL_Surface* surface = SDL_GetWindowSurface(window);
         if (!surface)
             throw std::runtime_error(std::string("Cannot draw in the window: ") + SDL_GetError());
-        software.Paint(list);
-        const Image& picture = software.Picture();
-        const PixelRect whole{0, 0, std::min(picture.width, surface->w), std::min(picture.height, surface->h)};
+        const PixelRect whole{0, 0, std::min(list.Width(), surface->w), std::min(list.Height(), surface->h)};
         // A window that changed size or lost what it showed takes the whole picture; otherwise what changed. The
         // surface's address tells nothing: a new one may be given the address of the one just freed.
         const bool fresh = std::exchange(lost, false) || whole != shownArea;
         shownArea = whole;
+        // The canvas's pixels are laid out as XRGB8888: such a surface is painted on in place, any other is given a
+        // converted copy of the canvas's picture.
+        const bool inPlace = surface->format->format == SDL_PIXELFORMAT_RGB888 && surface->w == list.Width() &&
+                             surface->h == list.Height() && surface->pitch % int(sizeof(Pixel)) == 0 &&
+                             !SDL_MUSTLOCK(surface);
+        if (inPlace)
+            software.PaintOn(list, {static_cast<Pixel*>(surface->pixels), surface->pitch / int(sizeof(Pixel))}, fresh);
+        else
+            software.Paint(list);
+        const Image& picture = software.Picture();
 
         rectangles.clear();
         for (const PixelRect& area : fresh ? std::vector{whole} : software.Repainted()) {
@@ -38,12 +46,13 @@ public:
             const int bottom = std::min(area.y + area.height, whole.height);
             if (area.x >= right || area.y >= bottom)
                 continue;
-            SDL_ConvertPixels(right - area.x, bottom - area.y, SDL_PIXELFORMAT_RGB888,
-                              picture.pixels.data() + std::size_t(area.y) * picture.width + area.x,
-                              picture.width * int(sizeof(Pixel)), surface->format->format,
-                              static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t(area.y) * surface->pitch +
-                                  std::ptrdiff_t(area.x) * surface->format->BytesPerPixel,
-                              surface->pitch);
+            if (!inPlace)
+                SDL_ConvertPixels(right - area.x, bottom - area.y, SDL_PIXELFORMAT_RGB888,
+                                  picture.pixels.data() + std::size_t(area.y) * picture.width + area.x,
+                                  picture.width * int(sizeof(Pixel)), surface->format->format,
+                                  static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t(area.y) * surface->pitch +
+                                      std::ptrdiff_t(area.x) * surface->format->BytesPerPixel,
+                                  surface->pitch);
             rectangles.push_back({area.x, area.y, right - area.x, bottom - area.y});
         }
         if (!rectangles.empty())

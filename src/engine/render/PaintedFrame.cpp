@@ -18,10 +18,12 @@ std::size_t HashOf(const auto& words) {
     return std::size_t(hash ^ hash >> 32);
 }
 
-/// Which of `sequence` belong to one longest run that rises: those that kept their order among themselves.
-std::vector<bool> InLongestRise(const std::vector<int>& sequence) {
-    std::vector<std::size_t> ends; // of the best run of each length, by position in `sequence`
-    std::vector<std::size_t> before(sequence.size());
+/// Marks in `kept` which of `sequence` belong to one longest run that rises: those that kept their order among
+/// themselves. `ends` and `before` are room to work in.
+void InLongestRise(const std::vector<int>& sequence, std::vector<std::size_t>& ends, std::vector<std::size_t>& before,
+                   std::vector<bool>& kept) {
+    ends.clear(); // of the best run of each length, by position in `sequence`
+    before.resize(sequence.size());
     for (std::size_t i = 0; i < sequence.size(); ++i) {
         const auto place = std::lower_bound(ends.begin(), ends.end(), sequence[i],
                                             [&](std::size_t end, int value) { return sequence[end] < value; });
@@ -31,26 +33,26 @@ std::vector<bool> InLongestRise(const std::vector<int>& sequence) {
         else
             *place = i;
     }
-    std::vector<bool> kept(sequence.size());
+    kept.assign(sequence.size(), false);
     if (ends.empty())
-        return kept;
+        return;
     for (std::size_t i = ends.back();; i = before[i]) {
         kept[i] = true;
         if (before[i] == i)
             break;
     }
-    return kept;
 }
 
 } // namespace
 
 void PaintedFrame::Clear() {
     entries.clear();
+    parts.clear();
     textures.clear();
     lastBatch = nullptr;
 }
 
-void PaintedFrame::Add(const DrawList::Quad& quad, const DrawList::Batch& batch, Box box) {
+void PaintedFrame::Add(const DrawList::Quad& quad, const DrawList::Batch& batch, Box box, std::span<const Box> parts) {
     if (&batch != lastBatch) {
         textures.push_back(batch.texture);
         lastBatch = &batch;
@@ -68,17 +70,29 @@ void PaintedFrame::Add(const DrawList::Quad& quad, const DrawList::Batch& batch,
     entry.hash = HashOf(entry.key);
     entry.box = box;
     entry.texture = std::uint32_t(textures.size() - 1);
+    entry.firstPart = std::uint32_t(this->parts.size());
+    entry.partCount = std::uint32_t(parts.size());
+    this->parts.insert(this->parts.end(), parts.begin(), parts.end());
 }
 
-std::vector<int> PaintedFrame::Match(const PaintedFrame& next) const {
-    std::vector<int> matches(next.entries.size(), Unmatched);
+void PaintedFrame::Changed(const Entry& entry, const std::function<void(const Box&)>& changed) const {
+    if (entry.partCount == 0)
+        return changed(entry.box);
+    for (std::uint32_t i = entry.firstPart; i < entry.firstPart + entry.partCount; ++i)
+        changed(parts[i]);
+}
+
+void PaintedFrame::Match(const PaintedFrame& next) const {
+    matches.assign(next.entries.size(), Unmatched);
     if (entries.empty())
-        return matches;
+        return;
 
     // Open addressing on the hash, one slot for each key; entries with the same key are chained behind the first.
     const std::size_t size = std::bit_ceil(entries.size() * 2);
-    std::vector<int> slots(size, Unmatched), sameKey(entries.size(), Unmatched), untaken(entries.size(), Unmatched),
-        lastOfKey(entries.size(), Unmatched);
+    slots.assign(size, Unmatched);
+    sameKey.assign(entries.size(), Unmatched);
+    untaken.assign(entries.size(), Unmatched);
+    lastOfKey.assign(entries.size(), Unmatched);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Entry& entry = entries[i];
         const bool hasTexture = entry.key[17] != 0 || entry.key[18] != 0;
@@ -112,17 +126,16 @@ std::vector<int> PaintedFrame::Match(const PaintedFrame& next) const {
             break;
         }
     }
-    return matches;
 }
 
 void PaintedFrame::Compare(const PaintedFrame& next, const std::function<void(const Box&)>& changed) const {
-    const std::vector<int> matches = Match(next);
-    std::vector<bool> stays(entries.size());
-    std::vector<int> order; // of the matched, where they were
-    std::vector<std::size_t> matchedAt;
+    Match(next);
+    stays.assign(entries.size(), false);
+    order.clear(); // of the matched, where they were
+    matchedAt.clear();
     for (std::size_t i = 0; i < matches.size(); ++i) {
         if (matches[i] == Unmatched) {
-            changed(next.entries[i].box);
+            next.Changed(next.entries[i], changed);
             continue;
         }
         stays[std::size_t(matches[i])] = true;
@@ -131,13 +144,13 @@ void PaintedFrame::Compare(const PaintedFrame& next, const std::function<void(co
     }
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (!stays[i])
-            changed(entries[i].box);
+            Changed(entries[i], changed);
     // A quad that changed places with another may now cover it where it was covered: of each such pair, one is out
     // of the longest run that kept its order.
-    const std::vector<bool> kept = InLongestRise(order);
+    InLongestRise(order, ends, before, kept);
     for (std::size_t i = 0; i < order.size(); ++i)
         if (!kept[i])
-            changed(next.entries[matchedAt[i]].box);
+            next.Changed(next.entries[matchedAt[i]], changed);
 }
 
 } // namespace Vantor

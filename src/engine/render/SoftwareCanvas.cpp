@@ -17,6 +17,8 @@ namespace {
 constexpr int BandHeight = 8;
 constexpr int TileWidth = 8;
 constexpr unsigned MostThreads = 4;
+// A turned quad's box of fewer pixels is marked whole.
+constexpr int SmallestFootprinted = 32 * 32;
 // Fewer tiles to paint take less time than waking the painting threads.
 constexpr int FewestTilesToShare = 96 * 4;
 
@@ -74,7 +76,7 @@ public:
 
     /// Within the rows and the runs of columns only. Each pixel comes out as in a whole repaint: the walk through
     /// the texture is that of the whole row, whatever part of it is painted.
-    void Paint(Image& picture, int fromRow, int toRow, std::span<const Run> runs) const {
+    void Paint(SoftwareCanvas::Target picture, int fromRow, int toRow, std::span<const Run> runs) const {
         // Only the runs that reach into its columns.
         const auto first = std::ranges::partition_point(runs, [&](const Run& run) { return run.to <= left; });
         const auto end = std::partition_point(first, runs.end(), [&](const Run& run) { return run.from < right; });
@@ -97,6 +99,62 @@ public:
                 if (!walk)
                     walk = WalkAlong(y, from, to - from);
                 PixelSpans::Copy(&picture.At(start, y), end - start, Skipped(*walk, start - from), quad->tint, blend);
+            }
+        }
+    }
+
+    /// Whether the box alone tells closely enough where it paints: a turned quad's corners lie outside its shape,
+    /// though in a small one's few tiles that is not worth the finding.
+    bool FillsItsBox() const { return upright || (right - left) * (bottom - top) < SmallestFootprinted; }
+
+    /// Boxes of whole tiles that together hold every pixel that `Paint` can change: those within its slanted edges
+    /// whose texels are not all transparent, since a transparent texel leaves a blended pixel as it was. `marked` is
+    /// room to work in.
+    void Footprint(std::vector<PaintedFrame::Box>& parts, std::vector<bool>& marked) const {
+        if (left >= right || top >= bottom)
+            return;
+        const int firstColumn = left / TileWidth, columns = (right - 1) / TileWidth - firstColumn + 1;
+        const bool seeThrough = texture && blend == Blend::Alpha;
+        const Image* texels = texture ? &texture->bordered : nullptr;
+        for (int bandTop = top - top % BandHeight; bandTop < bottom; bandTop += BandHeight) {
+            marked.assign(std::size_t(columns), false);
+            for (int y = std::max(top, bandTop); y < std::min(bottom, bandTop + BandHeight); ++y) {
+                const auto [from, to] = Crossing(float(y) + 0.5f);
+                if (from >= to)
+                    continue;
+                if (!seeThrough) {
+                    std::fill(marked.begin() + (from / TileWidth - firstColumn),
+                              marked.begin() + ((to - 1) / TileWidth - firstColumn + 1), true);
+                    continue;
+                }
+                // The texels that `PixelSpans::Copy` reads for each pixel, the one at the walk and those to its
+                // right and below.
+                const PixelSpans::Walk walk = WalkAlong(y, from, to - from);
+                const int pitch = texels->width;
+                for (int x = from; x < to;) {
+                    const auto column = std::size_t(x / TileWidth - firstColumn);
+                    const int tileEnd = std::min(to, (x / TileWidth + 1) * TileWidth);
+                    for (; x < tileEnd && !marked[column]; ++x) {
+                        const int step = x - from;
+                        const Pixel* texel = texels->pixels.data() + ((walk.x + step * walk.stepX) >> 16) +
+                                             std::ptrdiff_t((walk.y + step * walk.stepY) >> 16) * pitch;
+                        if ((texel[0] | texel[1] | texel[pitch] | texel[pitch + 1]) >> 24 != 0)
+                            marked[column] = true;
+                    }
+                    x = tileEnd;
+                }
+            }
+            const int bandBottom = std::min(bandTop + BandHeight, bottom);
+            for (int column = 0; column < columns;) {
+                if (!marked[std::size_t(column)]) {
+                    ++column;
+                    continue;
+                }
+                const int start = column;
+                while (column < columns && marked[std::size_t(column)])
+                    ++column;
+                parts.push_back({std::max(left, (firstColumn + start) * TileWidth), std::max(top, bandTop),
+                                 std::min(right, (firstColumn + column) * TileWidth), bandBottom});
             }
         }
     }
@@ -155,9 +213,9 @@ private:
 };
 
 /// The quads up to `split` go to `lower`, the others to `upper`.
-std::vector<Shape> Prepare(const DrawList& list, Canvas& canvas, std::size_t split, PaintedFrame& lower,
-                           PaintedFrame& upper) {
-    std::vector<Shape> shapes;
+void Prepare(const DrawList& list, Canvas& canvas, std::size_t split, PaintedFrame& lower, PaintedFrame& upper,
+             std::vector<Shape>& shapes, std::vector<PaintedFrame::Box>& parts, std::vector<bool>& marked) {
+    shapes.clear();
     shapes.reserve(list.Quads().size());
     lower.Clear();
     upper.Clear();
@@ -166,10 +224,16 @@ std::vector<Shape> Prepare(const DrawList& list, Canvas& canvas, std::size_t spl
         for (std::size_t i = batch.first; i < batch.first + batch.count; ++i) {
             const Shape& shape =
                 shapes.emplace_back(list.Quads()[i], batch, static_cast<const SoftwareTexture*>(texture));
-            (i < split ? lower : upper).Add(list.Quads()[i], batch, shape.Box());
+            parts.clear();
+            if (!shape.FillsItsBox()) {
+                shape.Footprint(parts, marked);
+                // Nothing visible: one empty part, since no parts would stand for the whole box.
+                if (parts.empty())
+                    parts.push_back({});
+            }
+            (i < split ? lower : upper).Add(list.Quads()[i], batch, shape.Box(), parts);
         }
     }
-    return shapes;
 }
 
 /// Just after the last quad that covers the whole screen, as a popup's shade does, or 0. What lies beneath it is
@@ -192,11 +256,20 @@ std::size_t LayerSplit(const DrawList& list) {
 /// The picture cut into tiles of `TileWidth` by `BandHeight` pixels, each marked when it is to be painted again.
 class Tiles {
 public:
-    Tiles(int width, int height)
-        : columns((width + TileWidth - 1) / TileWidth), rows((height + BandHeight - 1) / BandHeight), width(width),
-          height(height), marked(std::size_t(columns * rows)) {}
+    /// Unmarked, for a picture of that size.
+    void Reset(int width, int height) {
+        this->width = width;
+        this->height = height;
+        columns = (width + TileWidth - 1) / TileWidth;
+        rows = (height + BandHeight - 1) / BandHeight;
+        marked.assign(std::size_t(columns) * std::size_t(rows), false);
+        count = -1;
+    }
 
-    void MarkAll() { std::fill(marked.begin(), marked.end(), true); }
+    void MarkAll() {
+        std::fill(marked.begin(), marked.end(), true);
+        count = -1;
+    }
 
     void Mark(const PaintedFrame::Box& box) {
         const int left = std::max(box.left, 0), right = std::min(box.right, width);
@@ -206,13 +279,15 @@ public:
         for (int row = top / BandHeight; row <= (bottom - 1) / BandHeight; ++row)
             std::fill_n(marked.begin() + std::ptrdiff_t(row) * columns + left / TileWidth,
                         (right - 1) / TileWidth - left / TileWidth + 1, true);
+        count = -1;
     }
 
-    /// The marked tiles of each band in runs, from the left.
-    std::vector<Run> Runs(int band) const {
-        std::vector<Run> runs;
+    /// The marked tiles of a band in runs, from the left, in `runs`.
+    void Runs(int band, std::vector<Run>& runs) const {
+        runs.clear();
+        const auto row = marked.begin() + std::ptrdiff_t(band) * columns;
         for (int column = 0; column < columns; ++column) {
-            if (!marked[std::size_t(band) * std::size_t(columns) + std::size_t(column)])
+            if (!row[column])
                 continue;
             const int from = column * TileWidth, to = std::min(from + TileWidth, width);
             if (!runs.empty() && runs.back().to == from)
@@ -220,25 +295,31 @@ public:
             else
                 runs.push_back({from, to});
         }
-        return runs;
     }
 
-    int Count() const { return int(std::count(marked.begin(), marked.end(), true)); }
+    int Count() {
+        if (count < 0)
+            count = int(std::count(marked.begin(), marked.end(), true));
+        return count;
+    }
 
-    const int columns;
-    const int rows;
+    int Rows() const { return rows; }
 
 private:
-    const int width;
-    const int height;
+    int columns = 0;
+    int rows = 0;
+    int width = 0;
+    int height = 0;
+    int count = -1;
     std::vector<bool> marked;
 };
 
 /// The runs of all bands as rectangles, those of the same columns in bands one below the other joined.
-std::vector<PixelRect> Rectangles(const std::vector<std::vector<Run>>& runs, int height) {
-    std::vector<PixelRect> rectangles;
-    std::vector<std::size_t> open, nextOpen;
-    for (std::size_t band = 0; band < runs.size(); ++band) {
+void Rectangles(const std::vector<std::vector<Run>>& runs, int bands, int height, std::vector<PixelRect>& rectangles,
+                std::vector<std::size_t>& open, std::vector<std::size_t>& nextOpen) {
+    rectangles.clear();
+    open.clear();
+    for (std::size_t band = 0; band < std::size_t(bands); ++band) {
         const int top = int(band) * BandHeight, bottom = std::min(top + BandHeight, height);
         nextOpen.clear();
         for (const Run& run : runs[band]) {
@@ -255,10 +336,22 @@ std::vector<PixelRect> Rectangles(const std::vector<std::vector<Run>>& runs, int
         }
         std::swap(open, nextOpen);
     }
-    return rectangles;
 }
 
 } // namespace
+
+/// What a frame works in, kept so that a frame allocates nothing once it has grown to the picture.
+struct SoftwareCanvas::Scratch {
+    std::vector<Shape> shapes;
+    std::vector<PaintedFrame::Box> parts;
+    std::vector<bool> marked;
+    // `lowerTiles`: where the layer beneath is painted again; `tiles`: where the picture is, over that layer.
+    Tiles lowerTiles, tiles;
+    std::vector<std::vector<Run>> runs, lowerRuns;
+    // Each band visits only the shapes that reach into it, in their order.
+    std::vector<std::vector<std::uint32_t>> inBand;
+    std::vector<std::size_t> open, nextOpen;
+};
 
 SoftwareCanvas::SoftwareCanvas() = default;
 
@@ -269,17 +362,42 @@ std::unique_ptr<CanvasTexture> SoftwareCanvas::Adopt(const Image& image, bool po
 }
 
 void SoftwareCanvas::Paint(const DrawList& list) {
-    const bool resized = picture.width != list.Width() || picture.height != list.Height();
-    if (resized) {
+    if (picture.width != list.Width() || picture.height != list.Height())
         picture = Image(list.Width(), list.Height());
-        beneath = Image(list.Width(), list.Height());
+    PaintFrame(list, {picture.pixels.data(), picture.width}, lastOnPicture != true);
+    lastOnPicture = true;
+}
+
+void SoftwareCanvas::PaintOn(const DrawList& list, Target target, bool whole) {
+    PaintFrame(list, target, whole || lastOnPicture != false);
+    lastOnPicture = false;
+}
+
+void SoftwareCanvas::PaintFrame(const DrawList& list, Target picture, bool whole) {
+    const bool resized = width != list.Width() || height != list.Height();
+    if (resized) {
+        width = list.Width();
+        height = list.Height();
+        beneath = Image(width, height);
     }
+    const Target below{beneath.pixels.data(), beneath.width};
+    if (!scratch)
+        scratch = std::make_unique<Scratch>();
+    // References, not a structured binding, since the painting threads' lambda captures them.
+    std::vector<Shape>& shapes = scratch->shapes;
+    Tiles &lowerTiles = scratch->lowerTiles, &tiles = scratch->tiles;
+    std::vector<std::vector<Run>>&runs = scratch->runs, &lowerRuns = scratch->lowerRuns;
+    std::vector<std::vector<std::uint32_t>>& inBand = scratch->inBand;
 
     const std::size_t split = LayerSplit(list);
-    const std::vector<Shape> shapes = Prepare(list, *this, split, nextLower, nextUpper);
+    Prepare(list, *this, split, nextLower, nextUpper, shapes, scratch->parts, scratch->marked);
     const Pixel background = ToPixel(list.background);
-    // `lowerTiles`: where the layer beneath is painted again; `tiles`: where the picture is, over that layer.
-    Tiles lowerTiles(picture.width, picture.height), tiles(picture.width, picture.height);
+    lowerTiles.Reset(width, height);
+    tiles.Reset(width, height);
+    if (whole) {
+        // The layer beneath still holds the last frame's.
+        tiles.MarkAll();
+    }
     if (resized || !shownBackground || *shownBackground != background) {
         lowerTiles.MarkAll();
         tiles.MarkAll();
@@ -294,43 +412,47 @@ void SoftwareCanvas::Paint(const DrawList& list) {
     std::swap(lastUpper, nextUpper);
     shownBackground = background;
 
-    std::vector<std::vector<Run>> runs(std::size_t(tiles.rows)), lowerRuns(std::size_t(tiles.rows));
-    for (int band = 0; band < tiles.rows; ++band) {
-        runs[std::size_t(band)] = tiles.Runs(band);
-        lowerRuns[std::size_t(band)] = lowerTiles.Runs(band);
+    const int bands = tiles.Rows();
+    if (runs.size() < std::size_t(bands)) {
+        runs.resize(std::size_t(bands));
+        lowerRuns.resize(std::size_t(bands));
+        inBand.resize(std::size_t(bands));
     }
-    repainted = Rectangles(runs, picture.height);
+    for (int band = 0; band < bands; ++band) {
+        tiles.Runs(band, runs[std::size_t(band)]);
+        lowerTiles.Runs(band, lowerRuns[std::size_t(band)]);
+        inBand[std::size_t(band)].clear();
+    }
+    Rectangles(runs, bands, height, repainted, scratch->open, scratch->nextOpen);
 
-    // Each band visits only the shapes that reach into it, in their order.
-    std::vector<std::vector<std::uint32_t>> inBand(std::size_t(tiles.rows));
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         const PaintedFrame::Box box = shapes[i].Box();
         if (box.left >= box.right || box.top >= box.bottom)
             continue;
-        for (int band = std::max(box.top, 0) / BandHeight; band < tiles.rows && band * BandHeight < box.bottom; ++band)
+        for (int band = std::max(box.top, 0) / BandHeight; band < bands && band * BandHeight < box.bottom; ++band)
             if (!runs[std::size_t(band)].empty())
                 inBand[std::size_t(band)].push_back(std::uint32_t(i));
     }
 
     std::atomic<int> nextBand = 0;
     const std::function<void()> paintBands = [&] {
-        for (int band; (band = nextBand.fetch_add(1)) < tiles.rows;) {
+        for (int band; (band = nextBand.fetch_add(1)) < bands;) {
             const std::span<const Run> bandRuns = runs[std::size_t(band)], bandLowerRuns = lowerRuns[std::size_t(band)];
             if (bandRuns.empty())
                 continue;
-            const int top = band * BandHeight, bottom = std::min(top + BandHeight, picture.height);
+            const int top = band * BandHeight, bottom = std::min(top + BandHeight, height);
             const std::vector<std::uint32_t>& visited = inBand[std::size_t(band)];
             const auto firstUpper = std::ranges::lower_bound(visited, std::uint32_t(split));
             if (!bandLowerRuns.empty()) {
                 for (const Run& run : bandLowerRuns)
                     for (int y = top; y < bottom; ++y)
-                        PixelSpans::Fill(&beneath.At(run.from, y), run.to - run.from, background, Blend::Opaque);
+                        PixelSpans::Fill(&below.At(run.from, y), run.to - run.from, background, Blend::Opaque);
                 for (auto index = visited.begin(); index != firstUpper; ++index)
-                    shapes[*index].Paint(beneath, top, bottom, bandLowerRuns);
+                    shapes[*index].Paint(below, top, bottom, bandLowerRuns);
             }
             for (const Run& run : bandRuns)
                 for (int y = top; y < bottom; ++y)
-                    std::copy_n(&beneath.At(run.from, y), run.to - run.from, &picture.At(run.from, y));
+                    std::copy_n(&below.At(run.from, y), run.to - run.from, &picture.At(run.from, y));
             for (auto index = firstUpper; index != visited.end(); ++index)
                 shapes[*index].Paint(picture, top, bottom, bandRuns);
         }

@@ -21,15 +21,36 @@ public:
     SoftwareCanvas(const SoftwareCanvas&) = delete;
     SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
 
-    std::unique_ptr<CanvasTexture> Adopt(const Image& image, bool pointFiltered) override;
-    void Paint(const DrawList& list) override;
+    /// Pixels painted on in place, rows `pitch` pixels apart.
+    struct Target {
+        Pixel* pixels;
+        std::ptrdiff_t pitch;
 
+        Pixel& At(int x, int y) const { return pixels[y * pitch + x]; }
+    };
+
+    std::unique_ptr<CanvasTexture> Adopt(const Image& image, bool pointFiltered) override;
+    /// On the canvas's own picture.
+    void Paint(const DrawList& list) override;
+    /// On another's pixels of the list's size, such as a window's, which must hold what the last `PaintOn` left there
+    /// unless `whole`: then all of it is painted.
+    void PaintOn(const DrawList& list, Target target, bool whole);
+
+    /// As the last `Paint` left it.
     const Image& Picture() const { return picture; }
     /// Where the last `Paint` painted, in rectangles that do not overlap: outside them the picture is as it was.
     const std::vector<PixelRect>& Repainted() const { return repainted; }
 
 private:
+    struct Scratch;
+
+    void PaintFrame(const DrawList& list, Target picture, bool whole);
+
     Image picture;
+    /// Whether the last frame went to `picture` or elsewhere: the other then holds an older one.
+    std::optional<bool> lastOnPicture;
+    int width = 0;
+    int height = 0;
     /// The picture as far as the last quad that covers the whole screen: what a popup shades.
     Image beneath;
     std::optional<Pixel> shownBackground;
@@ -39,6 +60,7 @@ private:
     PaintedFrame nextLower;
     PaintedFrame nextUpper;
     std::vector<PixelRect> repainted;
+    std::unique_ptr<Scratch> scratch;
     std::unique_ptr<PaintCrew> crew;
 };
 

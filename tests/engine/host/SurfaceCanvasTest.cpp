@@ -1,5 +1,6 @@
 #include "engine/host/WindowCanvas.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SoftwareCanvas.h"
 
 #include <SDL.h>
 #include <cstddef>
@@ -45,6 +46,24 @@ protected:
                 unlike += seen.r != color.r || seen.g != color.g || seen.b != color.b;
             }
         return unlike;
+    }
+
+    /// Whether the window's surface shows the top left of `picture`, exactly.
+    bool Shows(const Image& picture) const {
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) {
+                Uint32 pixel = 0;
+                SDL_memcpy(&pixel,
+                           static_cast<const Uint8*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch +
+                               std::ptrdiff_t(x) * surface->format->BytesPerPixel,
+                           surface->format->BytesPerPixel);
+                Uint8 r = 0, g = 0, b = 0;
+                SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+                if (Pixel(0xff000000 | r << 16 | g << 8 | b) != picture.At(x, y))
+                    return false;
+            }
+        return true;
     }
 
     SDL_Window* window = nullptr;
@@ -94,6 +113,37 @@ TEST_F(SurfaceCanvasTest, AnUntouchedWindowIsSentOnlyWhatChanged) {
     SDL_FillRect(SDL_GetWindowSurface(window), nullptr, 0);
     canvas->Paint(list);
     EXPECT_EQ(Unlike({255, 0, 0, 255}), Width * Height);
+}
+
+TEST_F(SurfaceCanvasTest, EachFrameShowsWhatAWholeRepaintGives) {
+    // Painted on the window's own pixels while it has the picture's size, and on a copy while it has not.
+    const struct {
+        const char* name;
+        int windowWidth;
+        float x;
+    } frames[] = {
+        {"first", Width, 3},
+        {"moved", Width, 10.5f},
+        {"moved again", Width, 30.25f},
+        {"a wider window", Width + 16, 30.25f},
+        {"moved in the wider window", Width + 16, 12},
+        {"back to the picture's width", Width, 12},
+        {"moved once more", Width, 40.5f},
+    };
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.name);
+        int shownWidth = 0, shownHeight = 0;
+        SDL_GetWindowSize(window, &shownWidth, &shownHeight);
+        if (shownWidth != frame.windowWidth)
+            SDL_SetWindowSize(window, frame.windowWidth, Height);
+        list.Reset(Width, Height);
+        list.background = {0.2f, 0.4f, 0.6f, 1};
+        list.Fill({frame.x, 10, 13, 9}, {1, 0.5f, 0, 0.7f});
+        canvas->Paint(list);
+        SoftwareCanvas whole;
+        whole.Paint(list);
+        EXPECT_TRUE(Shows(whole.Picture()));
+    }
 }
 
 } // namespace

@@ -207,6 +207,16 @@ TEST_F(RenderTest, APicturePaintedAgainWhereItChangedIsTheOnePaintedWhole) {
     SpriteRenderer& front = Place(Square(Blue), {48.3f, 47.6f, 0});
     SpriteRenderer& uploaded = Place(Sprite::FromTexture(written), {75, 75, 0});
     SpriteRenderer& tinted = Place(Square(White), {20, 80, 0});
+    // Turned, over the noise and the background, with transparent texels between thin opaque and half-clear strokes:
+    // where a stroke's filtered edge reaches a pixel, that pixel changes when the sprite turns.
+    Image strokes(12, 12, 0);
+    for (int i = 0; i < 12; ++i) {
+        strokes.At(i, i) = Red;
+        strokes.At(11 - i, i) = 0x60ffff00;
+        strokes.At(i, 2) = Green;
+    }
+    SpriteRenderer& turned = Place(Sprite::FromTexture(Texture::FromImage(strokes), 0.25f), {45, 62, 0.5f});
+    turned.Object().SetLocalRotation(20);
     // Over the whole screen, with one sprite above it.
     SpriteRenderer& veil =
         Place(Sprite::FromTexture(Texture::FromImage(Image(10, 10, 0x80204060)), 0.09f), {50, 50, -3});
@@ -238,6 +248,15 @@ TEST_F(RenderTest, APicturePaintedAgainWhereItChangedIsTheOnePaintedWhole) {
          [&] {
              tinted.color = {1, 0, 1, 0.5f};
          }},
+        {"turned", [&] { turned.Object().SetLocalRotation(33); }},
+        {"turned by a tenth of a degree", [&] { turned.Object().SetLocalRotation(33.1f); }},
+        {"turned and moved by less than a pixel",
+         [&] {
+             turned.Object().SetLocalRotation(47);
+             turned.Object().SetPosition({45.4f, 61.7f, 0.5f});
+         }},
+        {"turned upright", [&] { turned.Object().SetLocalRotation(0); }},
+        {"turned again", [&] { turned.Object().SetLocalRotation(-71); }},
         {"a veil over the whole screen", [&] { veil.SetEnabled(true); }},
         {"moved beneath the veil",
          [&] {
@@ -252,6 +271,7 @@ TEST_F(RenderTest, APicturePaintedAgainWhereItChangedIsTheOnePaintedWhole) {
              front.Object().SetPosition({60, 52, 0});
              above.Object().SetPosition({33, 28, -4});
          }},
+        {"turned beneath the veil", [&] { turned.Object().SetLocalRotation(-64); }},
         {"moved from above the veil to beneath it",
          [&] {
              above.Object().SetPosition({33, 28, -2});
@@ -271,6 +291,36 @@ TEST_F(RenderTest, APicturePaintedAgainWhereItChangedIsTheOnePaintedWhole) {
         change.apply();
         RunFrames();
         EXPECT_EQ(FirstDifference(kept, Rendering::Current().Compose()), std::nullopt);
+    }
+}
+
+TEST_F(RenderTest, ACanvasPaintedOnItsPictureAndOnOtherPixelsInTurnKeepsEachAsAWholeRepaintGives) {
+    SpriteRenderer& square = Place(Square(Blue), {30, 30, 0});
+    // Other pixels, such as a window's, in rows wider than the picture.
+    constexpr int Pitch = 100 + 7;
+    std::vector<Pixel> other(std::size_t(Pitch) * 100);
+    const auto otherAt = [&](int x, int y) { return other[std::size_t(y) * Pitch + std::size_t(x)]; };
+    const struct {
+        bool onOther;
+        float x;
+    } frames[] = {{false, 30}, {true, 55}, {false, 70.5f}, {true, 20}, {true, 24.5f}, {false, 24.5f}};
+    SoftwareCanvas kept;
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        SCOPED_TRACE(i);
+        square.Object().SetPosition({frames[i].x, 30, 0});
+        RunFrames();
+        const DrawList& list = Rendering::Current().Compose();
+        SoftwareCanvas whole;
+        whole.Paint(list);
+        if (frames[i].onOther)
+            kept.PaintOn(list, {other.data(), Pitch}, i == 1);
+        else
+            kept.Paint(list);
+        int differing = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 100; ++x)
+                differing += (frames[i].onOther ? otherAt(x, y) : kept.Picture().At(x, y)) != whole.Picture().At(x, y);
+        EXPECT_EQ(differing, 0);
     }
 }
 
