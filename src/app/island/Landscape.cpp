@@ -105,11 +105,12 @@ LinearParticles& AddDrift(SceneObject& parent, const Drift& drift) {
     return particles;
 }
 
-Template Picture(const char* sprite, float opacity = 1, bool snapsToPixels = false) {
+/// At whole pixels, as all that drifts slowly is: painted again when it has moved a whole pixel, not in every frame.
+Template Picture(const char* sprite, float opacity = 1) {
     return {sprite, [=](SceneObject& object) {
                 auto& renderer = object.AddComponent<SpriteRenderer>(Sprite::Named(sprite));
                 renderer.color.a = opacity;
-                renderer.snapsToPixels = snapsToPixels;
+                renderer.snapsToPixels = true;
             }};
 }
 
@@ -117,7 +118,9 @@ Template Gull(bool fliesLeft) {
     return {"Gull", [=](SceneObject& object) {
                 const Sprite up = Sprite::Named("sky/gull_1"), level = Sprite::Named("sky/gull_2"),
                              down = Sprite::Named("sky/gull_3");
-                object.AddComponent<SpriteRenderer>(level).SetFlip(fliesLeft, false);
+                auto& renderer = object.AddComponent<SpriteRenderer>(level);
+                renderer.SetFlip(fliesLeft, false);
+                renderer.snapsToPixels = true;
                 AnimationClip flight{.frames = {up, level, down, level, up, level, down}, .framesPerSecond = 8};
                 flight.frames.resize(20, level); // and then it glides
                 Loop(object, std::move(flight));
@@ -138,7 +141,7 @@ void AddShipping(SceneObject& sea) {
 
 void AddSky(SceneObject& sky) {
     // A shadow is large and slow: at whole pixels it is painted again a few times a second, not in every frame.
-    const std::vector shadows{Picture("sky/cloud_shadow_1", 1, true), Picture("sky/cloud_shadow_2", 1, true)};
+    const std::vector shadows{Picture("sky/cloud_shadow_1"), Picture("sky/cloud_shadow_2")};
     AddDrift(sky, {"Cloud shadows", shadows, 7, OverTheIsland, CloudShadowDepth, {1, 0}, 20, 10});
     for (const float side : {1.f, -1.f})
         AddDrift(sky, {"Gulls", {Gull(side < 0)}, 9, OverTheIsland, GullDepth, {side, -0.4f}, 75}).angleVariation = 24;

@@ -55,7 +55,8 @@ std::array<Sprite, 4> Pictures(const std::string& model) {
 
 template <class Kind = Vehicle>
 Kind& AddVehicle(SceneObject& object, const std::string& model, Gait gait) {
-    object.AddComponent<SpriteRenderer>();
+    // At whole pixels, so that a slow car or walker is painted again only when it has moved a whole pixel.
+    object.AddComponent<SpriteRenderer>().snapsToPixels = true;
     auto& vehicle = object.AddComponent<Kind>();
     vehicle.sprites = Pictures(model);
     vehicle.minSpeed = gait.slowest;
