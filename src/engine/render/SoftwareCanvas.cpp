@@ -19,8 +19,9 @@ constexpr int TileWidth = 8;
 constexpr unsigned MostThreads = 4;
 // A turned quad's box of fewer pixels is marked whole.
 constexpr int SmallestFootprinted = 32 * 32;
-// Fewer tiles to paint take less time than waking the painting threads.
-constexpr int FewestTilesToShare = 96 * 4;
+// A repaint of less than this share of the picture is painted by the calling thread alone: shared out it would end
+// sooner but cost more of the processor, the threads waiting on each other and on memory.
+constexpr int SharedFromOneIn = 6;
 
 /// With its edge repeated all round, so that filtering needs no checks.
 class SoftwareTexture : public CanvasTexture {
@@ -304,6 +305,7 @@ public:
     }
 
     int Rows() const { return rows; }
+    int Total() const { return columns * rows; }
 
 private:
     int columns = 0;
@@ -458,7 +460,7 @@ void SoftwareCanvas::PaintFrame(const DrawList& list, Target picture, bool whole
         }
     };
 
-    if (tiles.Count() < FewestTilesToShare)
+    if (tiles.Count() * SharedFromOneIn < tiles.Total())
         return paintBands();
     if (!crew)
         crew = std::make_unique<PaintCrew>(std::clamp(std::thread::hardware_concurrency(), 1u, MostThreads) - 1);
