@@ -84,6 +84,13 @@ TEST_F(SurfaceCanvasTest, AfterAChangeOfSizeOrALostPictureTheWindowIsSentAllOfIt
     } cases[] = {
         {"a larger window", [&] { SDL_SetWindowSize(window, Width * 2, Height * 2); }},
         {"back to the first size", [&] { SDL_SetWindowSize(window, Width, Height); }},
+        {"larger and back between two frames",
+         [&] {
+             SDL_SetWindowSize(window, Width * 2, Height * 2);
+             SDL_SetWindowSize(window, Width, Height);
+         }},
+        {"full screen", [&] { SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP); }},
+        {"a window again", [&] { SDL_SetWindowFullscreen(window, 0); }},
         {"a picture lost while hidden",
          [&] {
              SDL_HideWindow(window);
