@@ -2,7 +2,9 @@
 
 #include "engine/base/Process.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace KestrelEngine {
 namespace {
@@ -30,8 +32,27 @@ void StoredCheck::Refuse(const StoredDictionary& dictionary, const std::string& 
     refusals.push_back({dictionary, key, why, std::nullopt});
 }
 
-void StoredCheck::Lack(const std::string& key) {
-    lacking.push_back(key);
+void StoredCheck::Lack(const std::string& name) {
+    lacking.push_back(scope + name);
+}
+
+void StoredCheck::Hold(const std::string& name) {
+    held.insert(scope + name);
+}
+
+bool StoredCheck::Always(const StoredDictionary& dictionary, const std::string& key, const std::string& name) {
+    const bool present = dictionary.Contains(key);
+    if (present)
+        Hold(name);
+    else
+        Lack(name);
+    return present;
+}
+
+std::vector<std::string> StoredCheck::HeldOnlyBy(const StoredCheck& other) const {
+    std::vector<std::string> names;
+    std::ranges::set_difference(other.held, held, std::back_inserter(names));
+    return names;
 }
 
 std::string StoredCheck::Describe() const {

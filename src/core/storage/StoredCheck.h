@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,13 +83,37 @@ public:
     }
     /// For what the typed helpers cannot say.
     void Refuse(const StoredDictionary& dictionary, const std::string& key, const std::string& why);
-    /// For what every file the game writes holds. A file without it is usable, but the load passes over it when an
-    /// older file holds it: defaults silently put in place of a whole city.
-    void Lack(const std::string& key);
+    /// For what every file the game writes holds, named by its path from the root. A file without it is usable, but
+    /// the load passes over it when an older file holds it: defaults silently put in place of the player's own. What
+    /// a newer build adds is held by no older file, so it never makes an older file look damaged.
+    void Lack(const std::string& name);
+    /// The same, present.
+    void Hold(const std::string& name);
+    /// `Hold` or `Lack` of `dictionary`'s `key`, by `name`; whether it is held.
+    bool Always(const StoredDictionary& dictionary, const std::string& key, const std::string& name);
+    /// While it lasts, the names that `Hold` and `Lack` are told are below the root's entry `key`: the reader of an
+    /// entry knows its keys, not where the entry lies.
+    class Within {
+    public:
+        Within(StoredCheck& check, const std::string& key) : check(check), outer(check.scope) {
+            check.scope = outer + key + "/";
+        }
+        ~Within() { check.scope = outer; }
+        Within(const Within&) = delete;
+        Within& operator=(const Within&) = delete;
+
+    private:
+        StoredCheck& check;
+        std::string outer;
+    };
 
     bool IsWhole() const { return refusals.empty(); }
     /// Whether it holds what `Lack` was told of.
     bool IsComplete() const { return lacking.empty(); }
+    /// What `Hold` was told of.
+    const std::set<std::string>& Held() const { return held; }
+    /// What `other` holds of it and this check's file does not.
+    std::vector<std::string> HeldOnlyBy(const StoredCheck& other) const;
     /// The first refusals and what is lacking, for the log.
     std::string Describe() const;
     /// So that their readers take their defaults, or the mended value: the most that can be read where no whole file
@@ -117,6 +142,8 @@ private:
     };
     std::vector<Refusal> refusals;
     std::vector<std::string> lacking;
+    std::set<std::string> held;
+    std::string scope;
 };
 
 } // namespace KestrelEngine
