@@ -50,8 +50,8 @@ const std::array<std::pair<const char*, Check>, 6> EntryReaders = {{
     {"SaleManager", &MTRSaleManager::CheckStored},
 }};
 
-/// The root's entries that every city the game writes holds.
-constexpr std::array AlwaysWrittenEntries = {"Grid", "Tutorial", "Timing", "Achievements"};
+/// The root's entries that every city the game writes holds, or once written keeps.
+constexpr std::array AlwaysWrittenEntries = {"Grid", "Tutorial", "Timing", "Achievements", "WebService", "SaleManager"};
 
 /// Every city that the game writes holds these; a file without them would put defaults in place of the player's own
 /// city: a new city, the first level, the tutorial over again.
@@ -64,6 +64,9 @@ void CheckCityIsComplete(StoredCheck& check, const StoredDictionary& root) {
     if (!state)
         return;
     const StoredCheck::Within within(check, MTRGameState::StorageKey);
+    // The city state only ever gains keys.
+    for (const auto& [key, value] : *state)
+        check.Member(key);
     // What a new city writes at once. The balance is not among them in full: a spent currency leaves it.
     for (const char* key :
          {MTRGameState::LevelKey, MTRGameState::BalanceKey, MTRGameState::CurrenciesEarnedKey,

@@ -120,7 +120,7 @@ void AchievementManager::Sort() {
 void AchievementManager::CheckStored(StoredCheck& check, const StoredDictionary& states) {
     for (const auto& [key, entry] : states) {
         // A record, or a level, that went missing would be earned again and its rewards paid again.
-        check.Hold(key);
+        check.Member(key);
         const std::optional<StoredDictionary> state = check.ExpectNotNull<StoredDictionary>(states, key);
         if (!state)
             continue;

@@ -36,22 +36,25 @@ void StoredCheck::Lack(const std::string& name) {
     lacking.push_back(scope + name);
 }
 
-void StoredCheck::Hold(const std::string& name) {
-    held.insert(scope + name);
-}
-
 bool StoredCheck::Always(const StoredDictionary& dictionary, const std::string& key, const std::string& name) {
     const bool present = dictionary.Contains(key);
     if (present)
-        Hold(name);
+        held.insert(scope + name);
     else
         Lack(name);
     return present;
 }
 
+void StoredCheck::Member(const std::string& name) {
+    members.insert(scope + name);
+}
+
 std::vector<std::string> StoredCheck::HeldOnlyBy(const StoredCheck& other) const {
     std::vector<std::string> names;
-    std::ranges::set_difference(other.held, held, std::back_inserter(names));
+    for (const std::string& name : lacking)
+        if (other.held.contains(name))
+            names.push_back(name);
+    std::ranges::set_difference(other.members, members, std::back_inserter(names));
     return names;
 }
 

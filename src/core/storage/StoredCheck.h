@@ -87,12 +87,13 @@ public:
     /// the load passes over it when an older file holds it: defaults silently put in place of the player's own. What
     /// a newer build adds is held by no older file, so it never makes an older file look damaged.
     void Lack(const std::string& name);
-    /// The same, present.
-    void Hold(const std::string& name);
-    /// `Hold` or `Lack` of `dictionary`'s `key`, by `name`; whether it is held.
+    /// `Lack` of `dictionary`'s `key` by `name`, or that it is held; whether it is held.
     bool Always(const StoredDictionary& dictionary, const std::string& key, const std::string& name);
-    /// While it lasts, the names that `Hold` and `Lack` are told are below the root's entry `key`: the reader of an
-    /// entry knows its keys, not where the entry lies.
+    /// For an entry of a set that only grows, such as the achievements' records, whose names the reader cannot know
+    /// beforehand: a file without one that an older file has is passed over in the same way.
+    void Member(const std::string& name);
+    /// While it lasts, the names that `Lack`, `Always` and `Member` are told are below the root's entry `key`: the
+    /// reader of an entry knows its keys, not where the entry lies.
     class Within {
     public:
         Within(StoredCheck& check, const std::string& key) : check(check), outer(check.scope) {
@@ -110,9 +111,7 @@ public:
     bool IsWhole() const { return refusals.empty(); }
     /// Whether it holds what `Lack` was told of.
     bool IsComplete() const { return lacking.empty(); }
-    /// What `Hold` was told of.
-    const std::set<std::string>& Held() const { return held; }
-    /// What `other` holds of it and this check's file does not.
+    /// What this check's file lacks and `other`'s holds.
     std::vector<std::string> HeldOnlyBy(const StoredCheck& other) const;
     /// The first refusals and what is lacking, for the log.
     std::string Describe() const;
@@ -143,6 +142,7 @@ private:
     std::vector<Refusal> refusals;
     std::vector<std::string> lacking;
     std::set<std::string> held;
+    std::set<std::string> members;
     std::string scope;
 };
 
