@@ -95,23 +95,18 @@ StoredDictionary SaveFolder::Load(const Check& check) {
         else if ((read.root = LoadDictionary(bytes, read.failure)))
             read.found = check(*read.root);
     };
-    // What an older file holds and a newer one lacks was lost on the way, so the newer one is passed over. A new city,
-    // or one that a newer build wrote, lacks nothing that an older file holds. The older files are read until one
-    // lacks nothing, so that most starts read one file more than they open.
+    // What the next older file holds and a newer one lacks was lost on the way, so the newer one is passed over. A new
+    // city, or one that a newer build wrote, lacks nothing that an older file holds. Only that one file is read beside
+    // it: the damage is in the newest, and a start must not read every version.
     const auto lostFrom = [&](std::size_t position) {
-        const StoredCheck& found = *reads[position].found;
         for (std::size_t older = position + 1;; ++older) {
             if (older == reads.size()) {
                 if (next == 0)
                     return std::vector<std::string>();
                 readOne();
             }
-            if (!reads[older].found)
-                continue;
-            if (std::vector<std::string> lost = found.HeldOnlyBy(*reads[older].found); !lost.empty())
-                return lost;
-            if (reads[older].found->IsComplete())
-                return std::vector<std::string>();
+            if (reads[older].found)
+                return reads[position].found->HeldOnlyBy(*reads[older].found);
         }
     };
 

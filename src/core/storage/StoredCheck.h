@@ -109,8 +109,6 @@ public:
     };
 
     bool IsWhole() const { return refusals.empty(); }
-    /// Whether it holds what `Lack` was told of.
-    bool IsComplete() const { return lacking.empty(); }
     /// What this check's file lacks and `other`'s holds.
     std::vector<std::string> HeldOnlyBy(const StoredCheck& other) const;
     /// The first refusals and what is lacking, for the log.
