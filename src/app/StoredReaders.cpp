@@ -50,16 +50,31 @@ const std::array<std::pair<const char*, Check>, 6> EntryReaders = {{
     {"SaleManager", &MTRSaleManager::CheckStored},
 }};
 
-/// Every city that the game writes holds these; a file without them would open as a new city in place of the player's.
+/// The root's entries that every city the game writes holds, or once written keeps.
+constexpr std::array AlwaysWrittenEntries = {"Grid", "Tutorial", "Timing", "Achievements", "WebService", "SaleManager"};
+
+/// Every city that the game writes holds these; a file without them would put defaults in place of the player's own
+/// city: a new city, the first level, the tutorial over again.
 void CheckCityIsComplete(StoredCheck& check, const StoredDictionary& root) {
-    const std::optional<StoredDictionary> state = root.Get(MTRGameState::StorageKey).TryAs<StoredDictionary>();
-    if (!state) {
-        check.Lack(MTRGameState::StorageKey);
+    for (const char* key : AlwaysWrittenEntries)
+        check.Always(root, key, key);
+    if (!check.Always(root, MTRGameState::StorageKey, MTRGameState::StorageKey))
         return;
-    }
-    for (const char* key : {MTRGameState::LevelKey, MTRGameState::BalanceKey})
-        if (!state->Contains(key))
-            check.Lack(key);
+    const std::optional<StoredDictionary> state = root.Get(MTRGameState::StorageKey).TryAs<StoredDictionary>();
+    if (!state)
+        return;
+    const StoredCheck::Within within(check, MTRGameState::StorageKey);
+    // The city state only ever gains keys.
+    for (const auto& [key, value] : *state)
+        check.Member(key);
+    // What a new city writes at once. The balance is not among them in full: a spent currency leaves it.
+    for (const char* key :
+         {MTRGameState::LevelKey, MTRGameState::BalanceKey, MTRGameState::CurrenciesEarnedKey,
+          MTRGameState::CurrenciesSpentKey, MTRGameState::HappinessKey, MTRGameState::PopulationKey,
+          MTRGameState::HousingKey, MTRGameState::EmployeesKey, MTRGameState::JobsKey, MTRGameState::PowerKey,
+          MTRGameState::PowerConsumptionKey, MTRGameState::PowerNeededKey, MTRGameState::UnprocessedChestGoldKey,
+          MTRSceneryManager::SceneryTimestampKey, MTRSceneryManager::InitialSceneryPlacedKey})
+        check.Always(*state, key, key);
 }
 
 void CheckCity(StoredCheck& check, const StoredDictionary& root) {
@@ -71,8 +86,10 @@ void CheckCity(StoredCheck& check, const StoredDictionary& root) {
     MTRExpansions::CheckStored(check, root);
     // A null would start the part afresh over what the rest of the city holds of it.
     for (const auto& [key, checkEntry] : EntryReaders)
-        if (const auto entry = check.ExpectNotNull<StoredDictionary>(root, key))
+        if (const auto entry = check.ExpectNotNull<StoredDictionary>(root, key)) {
+            const StoredCheck::Within within(check, key);
             checkEntry(check, *entry);
+        }
     for (const auto& [key, value] : root) {
         if (!key.starts_with(std::string(IsometricGrid::TileKeyPrefix) + "("))
             continue;

@@ -37,8 +37,10 @@ void Multipliers::SetStoredData(const StoredDictionary& values) {
 }
 
 void Multipliers::CheckStored(StoredCheck& check, const StoredDictionary& values) {
-    for (const Factor& factor : Factors)
+    for (const Factor& factor : Factors) {
+        check.Always(values, factor.key, factor.key);
         check.Expect<Decimal>(values, factor.key);
+    }
 }
 
 void Multipliers::HandlePullResponse(const OrderedMap<std::string, std::string>& values) {

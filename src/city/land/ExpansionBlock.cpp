@@ -178,6 +178,8 @@ std::string ExpansionBlock::ToString() const {
 }
 
 void ExpansionBlock::CheckStored(StoredCheck& check, const StoredDictionary& state) {
+    for (const char* key : {UnlockedKey, BoughtForKey})
+        check.Always(state, key, key);
     check.Expect<bool>(state, UnlockedKey);
     check.Expect<Currencies>(state, BoughtForKey);
 }

@@ -217,10 +217,15 @@ void MTRExpansions::CountNumberOfUnlockedElementsBruteForce(int& unlockedElement
 void MTRExpansions::CheckStored(StoredCheck& check, const StoredDictionary& root) {
     check.Expect<int>(root, GoldCostCounterKey);
     for (const auto& [key, entry] : root)
-        if (key.starts_with(ExpansionBlock::StorageKeyPrefix))
+        if (key.starts_with(ExpansionBlock::StorageKeyPrefix)) {
+            // Each block, once stored, is stored for good: one missing would lose the land bought.
+            check.Member(key);
             // A null would add the block a second time.
-            if (const std::optional<StoredDictionary> block = check.ExpectNotNull<StoredDictionary>(root, key))
+            if (const std::optional<StoredDictionary> block = check.ExpectNotNull<StoredDictionary>(root, key)) {
+                const StoredCheck::Within within(check, key);
                 ExpansionBlock::CheckStored(check, *block);
+            }
+        }
     const std::optional<StoredDictionary> city = root.Get(MTRGameState::StorageKey).TryAs<StoredDictionary>();
     if (!city)
         return;

@@ -119,12 +119,17 @@ void AchievementManager::Sort() {
 
 void AchievementManager::CheckStored(StoredCheck& check, const StoredDictionary& states) {
     for (const auto& [key, entry] : states) {
-        const std::optional<StoredDictionary> state = check.Expect<StoredDictionary>(states, key);
+        // A record, or a level, that went missing would be earned again and its rewards paid again.
+        check.Member(key);
+        const std::optional<StoredDictionary> state = check.ExpectNotNull<StoredDictionary>(states, key);
         if (!state)
             continue;
-        check.Expect<int>(*state, AchievementDefinition::LevelKey);
-        check.Expect<int>(*state, AchievementDefinition::ValueKey);
-        check.Expect<bool>(*state, AchievementDefinition::ShownKey);
+        for (const char* entry :
+             {AchievementDefinition::LevelKey, AchievementDefinition::ValueKey, AchievementDefinition::ShownKey})
+            check.Always(*state, entry, key + "/" + entry);
+        check.ExpectNotNull<int>(*state, AchievementDefinition::LevelKey, StoredCheck::AtLeast(0));
+        check.ExpectNotNull<int>(*state, AchievementDefinition::ValueKey);
+        check.ExpectNotNull<bool>(*state, AchievementDefinition::ShownKey);
     }
 }
 

@@ -126,6 +126,8 @@ void Timing::StoreBase() {
 
 void Timing::CheckStored(StoredCheck& check, const StoredDictionary& state) {
     // Without its start, the city's clock would begin again from now.
+    for (const char* key : {StartTicksKey, BaseTimeKey})
+        check.Always(state, key, key);
     check.ExpectNotNull<std::int64_t>(state, StartTicksKey, StoredCheck::Between<std::int64_t>(0, DateTime::MaxTicks));
     check.Expect<std::int64_t>(state, BaseTimeKey);
     check.Expect<std::int64_t>(state, OffsetKey,

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <deque>
 #include <filesystem>
 #include <sstream>
 #include <tuple>
@@ -35,15 +36,16 @@ std::optional<std::int64_t> ParseVersion(const std::string& fileName, std::strin
     }
 }
 
-std::optional<StoredDictionary> LoadDictionary(const std::string& fileName, const std::optional<Bytes>& bytes) {
+/// The root, or none with why in `failure`.
+std::optional<StoredDictionary> LoadDictionary(const std::optional<Bytes>& bytes, std::string& failure) {
     try {
         if (!bytes)
             throw std::runtime_error("The file cannot be read.");
         const StoredValue root = ValueReader::Decode(*bytes);
         if (!root.IsNull())
             return root.As<StoredDictionary>();
-    } catch (const std::exception& failure) {
-        Log::Error("Unable to load dictionary to " + fileName + ": " + DescribeFailure(failure));
+    } catch (const std::exception& thrown) {
+        failure = DescribeFailure(thrown);
     }
     return std::nullopt;
 }
@@ -69,75 +71,112 @@ SaveFolder::SaveFolder(std::string relativePath)
 StoredDictionary SaveFolder::Load(const Check& check) {
     const std::vector<SaveFile> files = ListSaveFiles();
     ReadMarks(files);
-    struct Readable {
+    struct Read {
         std::size_t index;
-        StoredDictionary root;
-        StoredCheck found;
-        std::uint64_t digest;
+        std::optional<StoredDictionary> root;
+        std::optional<StoredCheck> found; // none for a file that the island failed to start from
+        std::uint64_t digest = 0;
+        std::string failure;
+        bool marked = false;
     };
-    std::optional<Readable> chosen;
-    std::optional<Readable> newestReadable;
-    std::optional<Readable> newestComplete;   // readable, and holding what every file holds
-    std::optional<Readable> newestIncomplete; // whole, but without it
-    std::optional<std::size_t> newestMarked;
-    for (std::size_t index = files.size(); index-- > 0 && !chosen;) {
-        const std::string filePath = PathOf(files[index]);
+    // Newest first; a deque, so that a read taken by reference stays put as more are read. What is wrong with one is
+    // logged when the load passes over it, not when it is read to compare.
+    std::deque<Read> reads;
+    std::size_t next = files.size();
+    const auto readOne = [&] {
+        Read& read = reads.emplace_back(Read{--next, std::nullopt, std::nullopt});
+        const std::string filePath = PathOf(files[read.index]);
         Log::Info("Loading file " + filePath);
         const std::optional<Bytes> bytes = Files::ReadBytes(filePath);
-        const std::uint64_t digest = Digest(bytes);
-        if (bytes && IsMarked(files[index].name, digest)) {
-            Log::Error("Unable to load dictionary to " + filePath + ": the island failed to start from it.");
-            newestMarked = newestMarked.value_or(index);
-        } else if (const std::optional<StoredDictionary> root = LoadDictionary(filePath, bytes)) {
-            Readable readable{index, *root, check(*root), digest};
-            if (readable.found.IsWhole() && readable.found.IsComplete())
-                chosen = readable;
-            else if (readable.found.IsWhole() && !newestIncomplete)
-                newestIncomplete = readable;
-            else if (!readable.found.IsWhole())
+        read.digest = Digest(bytes);
+        read.marked = bytes && IsMarked(files[read.index].name, read.digest);
+        if (read.marked)
+            read.failure = "the island failed to start from it.";
+        else if ((read.root = LoadDictionary(bytes, read.failure)))
+            read.found = check(*read.root);
+    };
+    // What the next older file holds and a newer one lacks was lost on the way, so the newer one is passed over. A new
+    // city, or one that a newer build wrote, lacks nothing that an older file holds. Only that one file is read beside
+    // it: the damage is in the newest, and a start must not read every version.
+    const auto lostFrom = [&](std::size_t position) {
+        for (std::size_t older = position + 1;; ++older) {
+            if (older == reads.size()) {
+                if (next == 0)
+                    return std::vector<std::string>();
+                readOne();
+            }
+            if (reads[older].found)
+                return reads[position].found->HeldOnlyBy(*reads[older].found);
+        }
+    };
+
+    std::optional<std::size_t> chosen;
+    std::optional<std::size_t> newestMarked;
+    std::optional<std::size_t> newestReadable;
+    std::optional<std::size_t> newestUnlost; // readable, though not whole, and lacking nothing an older file holds
+    for (std::size_t position = 0; !chosen; ++position) {
+        if (position == reads.size() && next > 0)
+            readOne();
+        if (position == reads.size())
+            break;
+        Read& read = reads[position];
+        const std::string filePath = PathOf(files[read.index]);
+        if (!read.found) {
+            Log::Error("Unable to load dictionary to " + filePath + ": " + read.failure);
+            if (read.marked)
+                newestMarked = newestMarked.value_or(position);
+        } else {
+            newestReadable = newestReadable.value_or(position);
+            const std::vector<std::string> lost = lostFrom(position);
+            if (!read.found->IsWhole()) {
                 Log::Error("Unable to load dictionary to " + filePath + ": the game cannot use " +
-                           readable.found.Describe());
-            if (!readable.found.IsWhole() && !newestReadable)
-                newestReadable = readable;
-            if (!readable.found.IsWhole() && readable.found.IsComplete() && !newestComplete)
-                newestComplete = readable;
+                           read.found->Describe());
+                if (lost.empty())
+                    newestUnlost = newestUnlost.value_or(position);
+            } else if (!lost.empty()) {
+                std::string names;
+                for (const std::string& name : lost)
+                    names += (names.empty() ? "'" : ", '") + name + "'";
+                Log::Error("Unable to load dictionary to " + filePath + ": " + names +
+                           " is missing, which an older file holds.");
+            } else {
+                chosen = position;
+            }
         }
         if (!chosen)
             Log::Warning("Failed to load file! Will try to load a backup!");
     }
 
-    // What lacks the essentials is damaged only next to an older file that holds them: a new city holds nothing yet.
-    const bool olderHoldsThem =
-        newestIncomplete && ((chosen && chosen->index < newestIncomplete->index) ||
-                             (newestComplete && newestComplete->index < newestIncomplete->index));
-    if (newestIncomplete && olderHoldsThem)
-        Log::Error("Unable to load dictionary to " + PathOf(files[newestIncomplete->index]) + ": the game cannot use " +
-                   newestIncomplete->found.Describe());
-    else if (newestIncomplete && (!chosen || chosen->index < newestIncomplete->index))
-        chosen = newestIncomplete;
-    if (!chosen && (newestComplete || newestReadable)) {
-        chosen = newestComplete ? newestComplete : newestReadable;
+    openedRefused = !chosen;
+    if (!chosen && (newestUnlost || newestReadable)) {
+        chosen = newestUnlost ? newestUnlost : newestReadable;
         Log::Warning("No save file in " + path + " is whole. Loading what can be read of " +
-                     PathOf(files[chosen->index]) + ".");
-        chosen->found.RemoveRefused();
+                     PathOf(files[reads[*chosen].index]) + ".");
+        reads[*chosen].found->RemoveRefused();
     }
     if (!chosen && newestMarked) {
         // Better the city that the island failed to start from than a new one in its place, which would be saved.
-        const std::string filePath = PathOf(files[*newestMarked]);
+        Read& read = reads[*newestMarked];
+        const std::string filePath = PathOf(files[read.index]);
         Log::Warning("No other save file in " + path + " can be used. Loading " + filePath + " again.");
         const std::optional<Bytes> bytes = Files::ReadBytes(filePath);
-        if (const std::optional<StoredDictionary> root = LoadDictionary(filePath, bytes)) {
-            chosen = Readable{*newestMarked, *root, check(*root), Digest(bytes)};
-            chosen->found.RemoveRefused();
+        if ((read.root = LoadDictionary(bytes, read.failure))) {
+            read.digest = Digest(bytes);
+            check(*read.root).RemoveRefused();
+            chosen = newestMarked;
+        } else {
+            Log::Error("Unable to load dictionary to " + filePath + ": " + read.failure);
         }
     }
+    openedRefused = openedRefused && chosen;
 
-    opened = chosen ? Opened{files[chosen->index].name, chosen->digest} : Opened{};
-    openedOlder = chosen && chosen->index + 1 < files.size();
+    const Read* const taken = chosen ? &reads[*chosen] : nullptr;
+    opened = taken ? Opened{files[taken->index].name, taken->digest} : Opened{};
+    openedOlder = taken && taken->index + 1 < files.size();
     passedOver.clear();
-    for (std::size_t index = chosen ? chosen->index + 1 : 0; index < files.size(); ++index)
+    for (std::size_t index = taken ? taken->index + 1 : 0; index < files.size(); ++index)
         passedOver.push_back(files[index].name);
-    return chosen ? chosen->root : StoredDictionary();
+    return taken ? *taken->root : StoredDictionary();
 }
 
 void SaveFolder::MarkOpenedDamaged() {

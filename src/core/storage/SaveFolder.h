@@ -28,15 +28,17 @@ public:
 
     using Check = std::function<StoredCheck(const StoredDictionary& root)>;
 
-    /// The root in the newest file that can be read, that `check` finds whole and complete, and that the game did not
-    /// fail to start from. A whole file that lacks what `check` asks for is taken only when no older file holds it.
-    /// When none is whole, what can be read of the newest readable one, without the values that `check` refused; an
-    /// empty root when nothing can be read.
+    /// The root in the newest file that can be read, that `check` finds whole, that lacks nothing of what `check`
+    /// holds in an older file, and that the game did not fail to start from. When none is whole, what can be read of
+    /// the newest readable one that lacks nothing an older holds (else of the newest readable one), without the
+    /// values that `check` refused; an empty root when nothing can be read.
     StoredDictionary Load(const Check& check);
     /// The file that the last `Load` took, if any.
     const std::string& OpenedName() const { return opened.name; }
     /// Whether a newer file than that was passed over.
     bool OpenedAnOlderFile() const { return openedOlder; }
+    /// Whether it was taken without what was refused in it, no whole file being left. It stays as it is on disk.
+    bool OpenedARefusedFile() const { return openedRefused; }
 
     /// The game could not start from the file that `Load` took: the next `Load` passes over it. When `Load` itself
     /// passed over a file for this reason, the fault lies elsewhere than in the files, so that file is taken again
@@ -94,6 +96,7 @@ private:
     std::map<std::string, Mark> marks;
     Opened opened;
     bool openedOlder = false;
+    bool openedRefused = false;
     /// The files newer than the one opened: passed over, marked or not.
     std::vector<std::string> passedOver;
 };

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace KestrelEngine {
 namespace {
@@ -251,6 +252,7 @@ void Storage::Load() {
         root.Set(key, value);
     if (folder->OpenedAnOlderFile())
         olderFileOpened = UpdateTimestamp();
+    writeAboveOpened = folder->OpenedARefusedFile();
 }
 
 void Storage::ChooseVersion() {
@@ -258,7 +260,8 @@ void Storage::ChooseVersion() {
     const std::int64_t highestOnDisk = folder->HighestVersion();
     const bool dayHasPassed = std::abs((now - CreationTimestamp()).Ticks()) >= TimestampGranularity;
     // A higher file is one that the load had to skip. This save must be the next one loaded, so it goes above it.
-    if (dayHasPassed || Version() < highestOnDisk) {
+    const bool aboveOpened = std::exchange(writeAboveOpened, false);
+    if (dayHasPassed || Version() < highestOnDisk || aboveOpened) {
         const std::int64_t highest = std::max(Version(), highestOnDisk);
         SetVersion(highest < std::numeric_limits<std::int64_t>::max() ? highest + 1 : highest);
         SetCreationTimestamp(now);

@@ -105,6 +105,8 @@ private:
     std::unique_ptr<SaveFolder> folder; // none for `Session`
     StoredDictionary root;
     std::optional<DateTime> olderFileOpened;
+    /// The load took a file without what was refused in it: the next save goes above that file, which stays as it was.
+    bool writeAboveOpened = false;
 };
 
 } // namespace KestrelEngine

@@ -2,7 +2,9 @@
 
 #include "engine/base/Process.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace KestrelEngine {
 namespace {
@@ -30,8 +32,30 @@ void StoredCheck::Refuse(const StoredDictionary& dictionary, const std::string& 
     refusals.push_back({dictionary, key, why, std::nullopt});
 }
 
-void StoredCheck::Lack(const std::string& key) {
-    lacking.push_back(key);
+void StoredCheck::Lack(const std::string& name) {
+    lacking.push_back(scope + name);
+}
+
+bool StoredCheck::Always(const StoredDictionary& dictionary, const std::string& key, const std::string& name) {
+    const bool present = dictionary.Contains(key);
+    if (present)
+        held.insert(scope + name);
+    else
+        Lack(name);
+    return present;
+}
+
+void StoredCheck::Member(const std::string& name) {
+    members.insert(scope + name);
+}
+
+std::vector<std::string> StoredCheck::HeldOnlyBy(const StoredCheck& other) const {
+    std::vector<std::string> names;
+    for (const std::string& name : lacking)
+        if (other.held.contains(name))
+            names.push_back(name);
+    std::ranges::set_difference(other.members, members, std::back_inserter(names));
+    return names;
 }
 
 std::string StoredCheck::Describe() const {

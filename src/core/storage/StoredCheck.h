@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,13 +83,34 @@ public:
     }
     /// For what the typed helpers cannot say.
     void Refuse(const StoredDictionary& dictionary, const std::string& key, const std::string& why);
-    /// For what every file the game writes holds. A file without it is usable, but the load passes over it when an
-    /// older file holds it: defaults silently put in place of a whole city.
-    void Lack(const std::string& key);
+    /// For what every file the game writes holds, named by its path from the root. A file without it is usable, but
+    /// the load passes over it when an older file holds it: defaults silently put in place of the player's own. What
+    /// a newer build adds is held by no older file, so it never makes an older file look damaged.
+    void Lack(const std::string& name);
+    /// `Lack` of `dictionary`'s `key` by `name`, or that it is held; whether it is held.
+    bool Always(const StoredDictionary& dictionary, const std::string& key, const std::string& name);
+    /// For an entry of a set that only grows, such as the achievements' records, whose names the reader cannot know
+    /// beforehand: a file without one that an older file has is passed over in the same way.
+    void Member(const std::string& name);
+    /// While it lasts, the names that `Lack`, `Always` and `Member` are told are below the root's entry `key`: the
+    /// reader of an entry knows its keys, not where the entry lies.
+    class Within {
+    public:
+        Within(StoredCheck& check, const std::string& key) : check(check), outer(check.scope) {
+            check.scope = outer + key + "/";
+        }
+        ~Within() { check.scope = outer; }
+        Within(const Within&) = delete;
+        Within& operator=(const Within&) = delete;
+
+    private:
+        StoredCheck& check;
+        std::string outer;
+    };
 
     bool IsWhole() const { return refusals.empty(); }
-    /// Whether it holds what `Lack` was told of.
-    bool IsComplete() const { return lacking.empty(); }
+    /// What this check's file lacks and `other`'s holds.
+    std::vector<std::string> HeldOnlyBy(const StoredCheck& other) const;
     /// The first refusals and what is lacking, for the log.
     std::string Describe() const;
     /// So that their readers take their defaults, or the mended value: the most that can be read where no whole file
@@ -117,6 +139,9 @@ private:
     };
     std::vector<Refusal> refusals;
     std::vector<std::string> lacking;
+    std::set<std::string> held;
+    std::set<std::string> members;
+    std::string scope;
 };
 
 } // namespace KestrelEngine

@@ -125,6 +125,10 @@ void MTRSaleManager::SetCurrentSale(const Sale& sale) {
 }
 
 void MTRSaleManager::CheckStored(StoredCheck& check, const StoredDictionary& state) {
+    // Its keys, once set, stay, but for the end of a private sale that is over: one missing would start a sale over.
+    for (const auto& [key, value] : state)
+        if (key != PrivateSaleExpirationKey)
+            check.Member(key);
     check.Expect<std::string>(state, WebserviceSaletypeKey);
     for (const char* key : {WebserviceSaleExpirationKey, PrivateSaleExpirationKey, PrivateSaleTimestampKey})
         check.Expect<std::int64_t>(state, key, StoredCheck::Between<std::int64_t>(0, DateTime::MaxTicks));

@@ -251,7 +251,9 @@ void MTRTutorialManager::PopupClosed() {
 }
 
 void MTRTutorialManager::CheckStored(StoredCheck& check, const StoredDictionary& values) {
-    check.Expect<int>(values, StateKey, [](int step) { return IsValid(Step(step)); });
+    // Every city the game writes holds its step; without it, or with a null, a grown city would start over.
+    check.Always(values, StateKey, StateKey);
+    check.ExpectNotNull<int>(values, StateKey, [](int step) { return IsValid(Step(step)); });
 }
 
 } // namespace MTR

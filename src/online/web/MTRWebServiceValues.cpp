@@ -315,6 +315,11 @@ void MTRWebService::RestorePlayerValues() {
 }
 
 void MTRWebService::CheckStored(StoredCheck& check, const StoredDictionary& values) {
+    // Each save writes all of these; without one the city's own would give way to a default.
+    for (const char* key : {"sessionsPlayed", "undelivered", "friendRewards", "sale", "saleExpiry", "specials",
+                            "pricepointPrefix", "daysPlayed", "currency", "isCheater", "newBuildings", "lastRequest",
+                            "lastResponse", "interstitialsAllowed", "eglErrorCount", UseBadgeKey})
+        check.Always(values, key, key);
     check.Expect<std::int64_t>(values, PlayerKeys::UserId);
     // UTC seconds, to which the wait for the next request is added.
     constexpr std::int64_t CalendarSeconds = DateTime::MaxTicks / TimeSpan::TicksPerSecond;

@@ -357,6 +357,7 @@ TEST_F(DamagedCityTest, WithNoWholeVersionARefusedAmountKeepsItsOtherCurrencies)
             KestrelEngine::Files::WriteSafely(CityFolder() / name, ValueWriter::Encode(root));
         }
         const Currencies kept = damage.value.As<Currencies>().WithoutNegative();
+        const Files damaged = SaveFiles();
         StartOnIsland();
         EXPECT_EQ(TakeLogged("Unable to load dictionary to"), int(whole.size())) << Describe(damage);
         EXPECT_EQ(TakeLogged("is whole. Loading what can be read"), 1) << Describe(damage);
@@ -366,8 +367,11 @@ TEST_F(DamagedCityTest, WithNoWholeVersionARefusedAmountKeepsItsOtherCurrencies)
         else
             EXPECT_EQ(Balance(), balance) << Describe(damage);
         Restart();
-        // The mended city is saved whole, and the next start loads it as it is.
+        // The mended city is saved whole, above the refused file, and the next start loads it as it is.
         const Files saved = SaveFiles();
+        EXPECT_EQ(saved.size(), whole.size() + 1) << Describe(damage);
+        const std::string newest = "Data" + std::to_string(whole.size());
+        EXPECT_EQ(saved.at(newest), damaged.at(newest)) << Describe(damage);
         StoredDictionary entry = Newest(saved);
         for (std::size_t index = 0; index + 1 < path.size(); ++index)
             entry = entry.Get(Resolve(entry, path[index])).As<StoredDictionary>();

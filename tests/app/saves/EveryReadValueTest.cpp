@@ -122,6 +122,21 @@ std::vector<StoredValue> DamagedForms(const StoredValue& held) {
     return forms;
 }
 
+/// What a city may lack that an older version of it held.
+bool MayBeLeftOut(const Path& path) {
+    static const std::vector<std::string> shapes = {
+        // A building that was pulled down, and its cell.
+        "Tile(,)/",
+        "Grid/,/",
+        "Grid/",
+    };
+    // A building's own values: the readers of every kind of building meet each tile's entry, so none of them can
+    // tell a value missing from one that another kind does not write.
+    if (path.size() == 2 && path[0].starts_with("Tile("))
+        return true;
+    return std::ranges::count(shapes, ShapeOf(path)) > 0;
+}
+
 class EveryReadValueTest : public GameTest {
 protected:
     static fs::path CityFolder() { return fs::path(Directories::Current().data) / "Storage/Player/Game"; }
@@ -183,43 +198,64 @@ protected:
         game->WaitUntilTappable("PlayButton");
         struct Case {
             Path path;
-            StoredValue form;
-            bool otherKind;
+            /// None: removed.
+            std::optional<StoredValue> form;
+            /// It must be passed over: a value of another kind, or what the older file holds and this one lacks.
+            bool refusable;
         };
         // A refusal is the checks' alone, and the same fallback for every key: one start for each entry of the root
         // shows it. Every form that the checks let through meets the game's readers.
         std::vector<Case> cases;
         std::set<std::string> refusalsTried;
         const StoredDictionary newest = Newest(whole);
+        // The damaged file goes above the newest whole one, which holds every key tried.
+        const StoredCheck wholeCheck = StoredCheck::Run(StorageLifecycle::Game, newest);
         for (const Path& path : paths) {
             const StoredValue* found = Find(newest, path);
             if (!found)
                 continue;
             const StoredValue held = *found;
-            for (const StoredValue& form : DamagedForms(held)) {
+            std::vector<std::optional<StoredValue>> forms(1);
+            for (const StoredValue& form : DamagedForms(held))
+                forms.emplace_back(form);
+            for (const std::optional<StoredValue>& form : forms) {
                 if (form == held)
                     continue;
                 const StoredDictionary damaged = Newest(whole);
-                Set(damaged, path, form);
-                const bool refused = !StoredCheck::Run(StorageLifecycle::Game, damaged).IsWhole();
-                if (refused && !refusalsTried.insert(WithoutNumbers(path[0])).second)
+                Change(damaged, path, form);
+                const StoredCheck check = StoredCheck::Run(StorageLifecycle::Game, damaged);
+                const bool passedOver = !check.IsWhole() || !check.HeldOnlyBy(wholeCheck).empty();
+                // What the game may leave out, and so what an emptied record may lose too.
+                const bool lost = (!form || (form->Is<StoredDictionary>() && held.Is<StoredDictionary>() &&
+                                             !held.As<StoredDictionary>().IsEmpty())) &&
+                                  !MayBeLeftOut(path);
+                const bool otherKind = form && !form->IsNull() && form->TypeName() != held.TypeName();
+                if (lost && !passedOver)
+                    ADD_FAILURE() << Describe(path) << (form ? " emptied" : " removed")
+                                  << ": nothing declares that every city holds it";
+                if (passedOver && !refusalsTried.insert(WithoutNumbers(path[0])).second)
                     continue;
-                cases.push_back({path, form, !form.IsNull() && form.TypeName() != held.TypeName()});
+                cases.push_back({path, form, otherKind || (lost && passedOver)});
             }
         }
         for (const Case& tried : cases) {
-            const std::string what = Describe(tried.path) + " = " + tried.form.TypeName() + " " + tried.form.ToString();
+            const std::string what =
+                Describe(tried.path) +
+                (tried.form ? " = " + tried.form->TypeName() + " " + tried.form->ToString() : " removed");
             const StoredDictionary damaged = Newest(whole);
-            Set(damaged, tried.path, tried.form);
+            Change(damaged, tried.path, tried.form);
             KestrelEngine::Files::WriteSafely(CityFolder() / ("Data" + std::to_string(whole.size() + 1)),
                                               ValueWriter::Encode(damaged));
+            // The loading screen took the city before the first damaged file was there.
+            if (&tried == &cases.front())
+                Restart();
             bool refused = false;
             for (int start = 0; start < 2; ++start) {
                 StartOnIsland();
                 // Said once: the next save goes above the refused file.
                 refused = refused || TakeLogged("Unable to load dictionary to") == 1;
                 EXPECT_TRUE(game->CanTap("ShopButton")) << what << ", start " << start;
-                if (start == 0 && tried.otherKind) {
+                if (start == 0 && tried.refusable) {
                     EXPECT_TRUE(refused) << what << ": no check covers it";
                 }
                 if (refused) {
@@ -234,11 +270,15 @@ protected:
         }
     }
 
-    static void Set(const StoredDictionary& root, const Path& path, const StoredValue& value) {
+    /// Sets the value, or removes it.
+    static void Change(const StoredDictionary& root, const Path& path, const std::optional<StoredValue>& value) {
         StoredDictionary parent = root;
         for (std::size_t index = 0; index + 1 < path.size(); ++index)
             parent = parent.Get(path[index]).As<StoredDictionary>();
-        parent.Set(path.back(), value);
+        if (value)
+            parent.Set(path.back(), *value);
+        else
+            parent.Remove(path.back());
     }
 };
 
