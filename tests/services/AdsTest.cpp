@@ -1,5 +1,6 @@
 #include "ServicesFixture.h"
 
+#include "core/storage/Storage.h"
 #include "core/storage/StoredValue.h"
 #include "platform/AndroidBridge.h"
 #include "platform/NativeClasses.h"
@@ -13,6 +14,7 @@
 #include "services/crash/CrashWatcher.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace MTR;
 using Testing::Texts;
@@ -188,6 +190,20 @@ TEST_F(AdsTest, VideoRewardsKeepAGapAndACapForEachTimespan) {
     clock->Skip(-1);
     cap.OnVideoWatched();
     EXPECT_EQ(TakeLogged("LastVideoWatchedTime is in the future"), 1);
+
+    // A count at its limit, as a damaged file may hold it, stays there rather than wrap and lift the cap.
+    clock->Skip(121);
+    Storage::Get(StorageLifecycle::Forever)
+        .Root()
+        .Get(VideoRewards2Manager::StorageKey)
+        .As<StoredDictionary>()
+        .Get("dictionary")
+        .As<StoredDictionary>()
+        .Set("VideosWatchedThisTimespan", std::numeric_limits<int>::max());
+    cap.OnVideoWatched();
+    TakeLogged("videos now");
+    clock->Skip(120);
+    EXPECT_FALSE(cap.CanGetVideoRewardNow());
 }
 
 TEST_F(AdsTest, TheSharedStateWaitsForTheWebServiceAndThenFollowsItsPulls) {
@@ -234,6 +250,22 @@ TEST_F(AdsTest, AProviderThatTookTheGameDownIsDisabledForAWeekPerCrashUpToFour) 
     EXPECT_EQ(CrashWatcher::Instance().GetDisabledProviders(), Texts{"Bad"});
     clock->Skip(Day);
     EXPECT_TRUE(CrashWatcher::Instance().IsProviderEnabled("Bad"));
+
+    // A count at its limit, as a damaged file may hold it, stays there rather than wrap and enable the provider.
+    Storage::Get(StorageLifecycle::Forever)
+        .Root()
+        .Get("CrashWatcher")
+        .As<StoredDictionary>()
+        .Get("CrashCounts")
+        .As<StoredDictionary>()
+        .Set("Bad", std::numeric_limits<int>::max());
+    CrashWatcher::Instance().ActivityWillStart("Bad");
+    game->Paused(true);
+    Storage::SaveAll();
+    Restart();
+    CrashWatcher::Instance().GameDidStart();
+    TakeLogged("CrashWatcher.GameDidStart");
+    EXPECT_EQ(CrashWatcher::Instance().GetDisabledProviders(), Texts{"Bad"});
 }
 
 } // namespace

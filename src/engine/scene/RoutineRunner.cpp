@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Process.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/Time.h"
 
 namespace Vantor {
@@ -52,7 +53,9 @@ RoutineHandle RoutineRunner::Start(Component& owner, Routine routine) {
         return handle;
     }
     routines.push_back(handle);
-    handle->Resume();
+    // Whoever began it, what fails in its first steps is the owner's: a lasting service's routine begun by a part
+    // of a scene is the service's own.
+    Stage::Current().RunAsOwner(owner, [&] { handle->Resume(); });
     return handle;
 }
 

@@ -42,11 +42,13 @@ public:
     Event<> InputPhase;
 
     /// The component whose creation, activation, first frame or frame moment runs now, if any; none during a routine's
-    /// step, a delayed call, the input phase or drawing. For whoever hears in the log what failed, and where.
+    /// later step, a delayed call, the input phase or drawing. The steps that a routine takes at once when it is begun
+    /// inside a moment run as its owner's. For whoever hears in the log what failed, and where.
     const Component* RunningMoment() const { return running; }
 
 private:
     friend class Component;
+    friend class RoutineRunner;
     friend class SceneObject;
     friend class Template;
 
@@ -61,6 +63,18 @@ private:
     void Run(Component& component, Moment&& moment) {
         Component* const outer = std::exchange(running, &component);
         Log::Guarded(std::forward<Moment>(moment));
+        running = outer;
+    }
+    /// `steps` as `owner`'s moment when a moment runs; outside any, as they are.
+    template <class Steps>
+    void RunAsOwner(Component& owner, Steps&& steps) {
+        Component* const outer = std::exchange(running, running ? &owner : nullptr);
+        try {
+            std::forward<Steps>(steps)();
+        } catch (...) {
+            running = outer;
+            throw;
+        }
         running = outer;
     }
 

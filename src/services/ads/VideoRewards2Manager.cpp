@@ -3,6 +3,7 @@
 #include "core/storage/StoredCheck.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/base/Math.h"
 
 namespace KestrelEngine::Ads {
 namespace {
@@ -42,7 +43,7 @@ void VideoRewards2Manager::OnVideoWatched() {
         SetValue(TimespanStartKey, now.Ticks());
         SetValue(WatchedCountKey, 0);
     }
-    const int count = Get(WatchedCountKey, 0) + 1;
+    const int count = Math::SaturatingAdd(Get(WatchedCountKey, 0), 1);
     SetValue(WatchedCountKey, count);
     Log::Write(count <= maxPerTimespan ? LogType::Info : LogType::Error,
                Format("Watched {0} / {1} videos now", count, maxPerTimespan));

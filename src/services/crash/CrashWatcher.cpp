@@ -23,7 +23,7 @@ std::int64_t NowInSeconds() {
 }
 
 void Increment(StoredDictionary& counts, const std::string& name) {
-    counts.Set(name, counts.Get(name, 0) + 1);
+    counts.Set(name, Math::SaturatingAdd(counts.Get(name, 0), 1));
 }
 
 } // namespace

@@ -49,7 +49,7 @@ std::string Describe(const Damage& damage) {
 
 /// Stands for a fault of the island's start that no check of the saved values foresaw. All but `EveryStart` strike only
 /// a city that was saved with the key "planted", as a fault in the file would; `Beside` strikes beside the start.
-enum class Fault { None, ShopReader, SceneBuild, FirstFrame, EveryStart, Beside };
+enum class Fault { None, ShopReader, SceneBuild, FirstFrame, FirstRoutineStep, EveryStart, Beside };
 Fault fault = Fault::None;
 
 constexpr char Planted[] = "planted";
@@ -64,18 +64,41 @@ public:
     void OnFirstFrame() override {
         if (fault == Fault::EveryStart || (fault == Fault::FirstFrame && CityIsPlanted()))
             throw std::runtime_error(PlantedFailure);
+        StartRoutine(Begin());
+    }
+
+private:
+    static Routine Begin() {
+        if (fault == Fault::FirstRoutineStep && CityIsPlanted())
+            throw std::runtime_error(PlantedFailure);
+        co_yield NextFrame;
     }
 };
 
-/// What fails beside the island's start, in its first frames: a part kept across scenes, and a server's answer.
+/// What fails beside the island's start, in its first frames: a part kept across scenes, its routine begun by a part
+/// of the island, a server's answer, and a delayed call.
 class FailsElsewhere : public Component {
 public:
     void OnFirstFrame() override { throw std::runtime_error("A lasting service failed."); }
+    void BeginPulling() { StartRoutine(Pull()); }
+
+private:
+    static Routine Pull() {
+        if (fault == Fault::Beside)
+            throw std::runtime_error("A lasting service's routine failed.");
+        co_yield NextFrame;
+    }
 };
 
 class FailingAnswer : public Component {
 public:
-    void OnCreate() override { StartRoutine(Answer()); }
+    Ref<FailsElsewhere> lasting;
+
+    void OnCreate() override {
+        StartRoutine(Answer());
+        Invoke([] { throw std::runtime_error("A delayed call failed."); }, 0);
+    }
+    void OnFirstFrame() override { lasting->BeginPulling(); }
 
 private:
     static Routine Answer() {
@@ -99,8 +122,8 @@ void StartGameWithAnIslandThatMayBreak() {
         if (fault == Fault::Beside) {
             SceneObject& elsewhere = SceneObject::Create("Elsewhere");
             elsewhere.KeepAcrossScenes();
-            elsewhere.AddComponent<FailsElsewhere>();
-            SceneObject::Create("Answer").AddComponent<FailingAnswer>();
+            SceneObject::Create("Answer").AddComponent<FailingAnswer>().lasting =
+                elsewhere.AddComponent<FailsElsewhere>();
         }
     };
     Scenes::Register(SceneNames::Island, recipe);
@@ -420,9 +443,11 @@ TEST_F(DamagedCityTest, ACityThatTheIslandCannotStartFromGivesWayToTheNewestOlde
     const Files whole = SaveFiles();
     const Currencies balance = NewestBalance(whole);
     const std::string failed = "Data" + std::to_string(whole.size() + 1);
-    // In a shop's reader, in the building of the scene, and in a part's first frame.
-    const std::vector<std::pair<Fault, std::string>> faults = {
-        {Fault::ShopReader, "Tile(40,66)"}, {Fault::SceneBuild, ""}, {Fault::FirstFrame, ""}};
+    // In a shop's reader, in the building of the scene, in a part's first frame and in the first step of its routine.
+    const std::vector<std::pair<Fault, std::string>> faults = {{Fault::ShopReader, "Tile(40,66)"},
+                                                               {Fault::SceneBuild, ""},
+                                                               {Fault::FirstFrame, ""},
+                                                               {Fault::FirstRoutineStep, ""}};
     for (const auto& [where, plantedIn] : faults) {
         const std::string what = "fault " + std::to_string(int(where));
         const std::string entry = plantedIn;
@@ -495,6 +520,8 @@ TEST_F(DamagedCityTest, WhatFailsBesideTheIslandsStartLeavesItsCityWhole) {
     StartOnIsland();
     EXPECT_EQ(TakeLogged("A lasting service failed."), 1);
     EXPECT_EQ(TakeLogged("A server's answer failed."), 1);
+    EXPECT_EQ(TakeLogged("A lasting service's routine failed."), 1);
+    EXPECT_EQ(TakeLogged("A delayed call failed."), 1);
     EXPECT_FALSE(IslandStartWatch::StartFailed());
     EXPECT_FALSE(game->Shows(Localization::Get("island_failed_to_load")));
     fault = Fault::None;
