@@ -20,8 +20,12 @@
 #include "life/tutorial/MTRTutorialManager.h"
 #include "online/account/PlayernameController.h"
 #include "online/web/MTRWebService.h"
+#include "services/ads/AdMobProvider.h"
 #include "services/ads/CrashWatchingInterstitialManager.h"
+#include "services/ads/CrashWatchingVideoManager.h"
+#include "services/ads/SharedAdState.h"
 #include "services/ads/VideoRewards2Manager.h"
+#include "services/crash/CrashWatcher.h"
 #include "world/grid/IsometricGrid.h"
 
 namespace MTR {
@@ -109,8 +113,12 @@ constexpr std::array InstallReaders = {
     &MTRLoadingScreen::CheckStored,
     &Kestrel::Cloud::PlayernameController::CheckStored,
     &MTRWebService::CheckInstallStored,
+    &CrashWatcher::CheckStored,
+    &Ads::SharedAdState::CheckStored,
     &Ads::VideoRewards2Manager::CheckStored,
+    &Ads::CrashWatchingVideoManager::CheckStored,
     &Ads::CrashWatchingInterstitialManager::CheckStored,
+    &Ads::AdMobProvider::CheckStored,
 };
 
 /// The readers of the player's tree.
