@@ -11,13 +11,21 @@
 #include "city/state/MTRGameState.h"
 #include "core/achievements/AchievementManager.h"
 #include "core/scheduling/Timing.h"
+#include "core/settings/InstallVersion.h"
 #include "core/storage/StoredCheck.h"
 #include "life/balloons/MTRSpeechBalloon.h"
+#include "life/flow/MTRLoadingScreen.h"
 #include "life/sales/MTRSaleManager.h"
+#include "life/settings/MTRSettings.h"
 #include "life/tutorial/MTRTutorialManager.h"
+#include "online/account/PlayernameController.h"
 #include "online/web/MTRWebService.h"
+#include "services/ads/AdMobProvider.h"
 #include "services/ads/CrashWatchingInterstitialManager.h"
+#include "services/ads/CrashWatchingVideoManager.h"
+#include "services/ads/SharedAdState.h"
 #include "services/ads/VideoRewards2Manager.h"
+#include "services/crash/CrashWatcher.h"
 #include "world/grid/IsometricGrid.h"
 
 namespace MTR {
@@ -99,17 +107,34 @@ void CheckCity(StoredCheck& check, const StoredDictionary& root) {
     }
 }
 
-void CheckInstall(StoredCheck& check, const StoredDictionary& root) {
-    Ads::VideoRewards2Manager::CheckStored(check, root);
-    Ads::CrashWatchingInterstitialManager::CheckStored(check, root);
-}
+/// The readers of the install's tree, each of its own entries.
+constexpr std::array InstallReaders = {
+    Check(&InstallVersion::CheckStored),
+    &MTRLoadingScreen::CheckStored,
+    &Kestrel::Cloud::PlayernameController::CheckStored,
+    &MTRWebService::CheckInstallStored,
+    &CrashWatcher::CheckStored,
+    &Ads::SharedAdState::CheckStored,
+    &Ads::VideoRewards2Manager::CheckStored,
+    &Ads::CrashWatchingVideoManager::CheckStored,
+    &Ads::CrashWatchingInterstitialManager::CheckStored,
+    &Ads::AdMobProvider::CheckStored,
+};
+
+/// The readers of the player's tree.
+constexpr std::array PlayerReaders = {
+    Check(&MTRSettings::CheckStored),
+    &MTRWebService::CheckPlayerStored,
+};
 
 } // namespace
 
 void RegisterStoredReaders() {
     StoredCheck::AddReader(StorageLifecycle::Game, CheckCity);
-    StoredCheck::AddReader(StorageLifecycle::Player, &MTRWebService::CheckPlayerStored);
-    StoredCheck::AddReader(StorageLifecycle::Forever, CheckInstall);
+    for (const Check reader : PlayerReaders)
+        StoredCheck::AddReader(StorageLifecycle::Player, reader);
+    for (const Check reader : InstallReaders)
+        StoredCheck::AddReader(StorageLifecycle::Forever, reader);
 }
 
 } // namespace MTR

@@ -80,4 +80,15 @@ int EngineTest::TakeLogged(const std::string& text) {
     return int(std::erase_if(lines, [&](const Line& line) { return line.text.find(text) != std::string::npos; }));
 }
 
+std::vector<std::string> EngineTest::TakeFaults() {
+    std::vector<std::string> faults;
+    std::erase_if(lines, [&](const Line& line) {
+        if (line.type < LogType::Error)
+            return false;
+        faults.push_back(line.text);
+        return true;
+    });
+    return faults;
+}
+
 } // namespace Testing

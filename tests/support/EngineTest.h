@@ -46,6 +46,8 @@ protected:
 
     /// Removes the log lines that contain `text` and says how many there were.
     int TakeLogged(const std::string& text);
+    /// Removes the errors and exceptions logged so far and gives their texts: for a test that tells its cases apart.
+    std::vector<std::string> TakeFaults();
 
     /// Each frame begins with `FinishRequests`. Turn it off to play on while a server hangs.
     bool awaitsRequests = true;

@@ -166,7 +166,7 @@ void BuildLoadingScreen() {
     auto& screen = root.AddComponent<Loading>();
     root.AddComponent<MTRFirst>();
     screen.serializing = root.AddComponent<Serializing>();
-    screen.serializing->StorageKey = "LoadingScreen";
+    screen.serializing->StorageKey = MTRLoadingScreen::StorageKey;
     screen.serializing->StorageLifecycle = StorageLifecycle::Forever;
     screen._crossSellTemplatePlaystore = Template("CrossSell", BuildCrossSellItem);
 

@@ -2,6 +2,7 @@
 
 #include "core/settings/NativeGameVersion.h"
 #include "core/storage/Storage.h"
+#include "core/storage/StoredCheck.h"
 #include "core/storage/StoredValue.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -24,6 +25,14 @@ void Store(int build, const std::string& versionName) {
 }
 
 } // namespace
+
+void CheckStored(StoredCheck& check, const StoredDictionary& root) {
+    const std::optional<StoredDictionary> record = check.Expect<StoredDictionary>(root, StorageKey);
+    if (!record)
+        return;
+    check.Expect<int>(*record, InstallBuildKey);
+    check.Expect<std::string>(*record, InstallVersionNameKey);
+}
 
 int InstallBuild() {
     return Record().Get(InstallBuildKey, UNKNOWN_BUILD_NO);

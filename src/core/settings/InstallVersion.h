@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Namespaces.h"
+#include "core/storage/StoredForward.h"
 
 #include <string>
 
@@ -17,6 +18,9 @@ inline constexpr int VIDEO2_INITIAL_BUILD = 74;
 
 int InstallBuild();
 std::string InstallVersionName();
+
+/// What the record of the `Forever` tree holds, checked as its file loads (see `StoredCheck`).
+void CheckStored(StoredCheck& check, const StoredDictionary& root);
 
 /// Once, at start-up. An older install without a record is marked as unknown.
 void Initialise(bool isNewInstall);

@@ -5,6 +5,7 @@
 #include "core/settings/InstallVersion.h"
 #include "core/settings/NativeGameVersion.h"
 #include "core/storage/Storage.h"
+#include "core/storage/StoredCheck.h"
 #include "core/storage/StoredValue.h"
 #include "core/util/FPSCounter.h"
 #include "engine/base/Browser.h"
@@ -226,13 +227,19 @@ void MTRLoadingScreen::SetLoadingScreenShownCount(int count) {
     serializing->Serialize();
 }
 
+void MTRLoadingScreen::CheckStored(StoredCheck& check, const StoredDictionary& root) {
+    // Every start counts itself before it saves; none would be a new install, whose version record is written afresh.
+    if (const auto record = check.Expect<StoredDictionary>(root, StorageKey))
+        check.Expect<int>(*record, ShownCountKey, StoredCheck::AtLeast(1));
+}
+
 void MTRLoadingScreen::OnDeserialize(const StoredDictionary& values) {
     SetLoadingScreenShownCount(values.Get(ShownCountKey, 0));
 }
 
 void MTRLoadingScreen::OnDeserialized() {
     InstallVersion::Initialise(LoadingScreenShownCount() == 0);
-    SetLoadingScreenShownCount(LoadingScreenShownCount() + 1);
+    SetLoadingScreenShownCount(Math::SaturatingAdd(LoadingScreenShownCount(), 1));
 }
 
 void MTRLoadingScreen::OnSerialize(StoredDictionary& values) {

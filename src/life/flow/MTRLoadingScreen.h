@@ -18,6 +18,11 @@ namespace MTR {
 class MTRLoadingScreen : public Component, public ISerializingListener {
 public:
     static constexpr char CHINESE_LANGUAGE_FIX_KEY[] = "ChineseLanguageFix_@2.6.4";
+    /// Its record in the `Forever` tree.
+    static constexpr char StorageKey[] = "LoadingScreen";
+
+    /// What the record holds, checked as the file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& root);
 
     /// Say why the loading scene is about to be loaded. The first wipes the city when that scene starts.
     static void MarkNewGame();

@@ -2,6 +2,7 @@
 
 #include "core/economy/Formatter.h"
 #include "core/storage/Storage.h"
+#include "core/storage/StoredCheck.h"
 #include "core/storage/StoredValue.h"
 #include "engine/text/Localization.h"
 #include "life/settings/MTRAudioManager.h"
@@ -19,6 +20,13 @@ StoredDictionary PlayerRoot() {
 }
 
 } // namespace
+
+void MTRSettings::CheckStored(StoredCheck& check, const StoredDictionary& root) {
+    for (const char* key : {MusicEnabledKey, SoundEffectsEnabledKey, NotificationsEnabledKey, ChristmasEnabledKey})
+        check.Expect<bool>(root, key);
+    // A name that the catalogue does not know stands for English.
+    check.Expect<std::string>(root, LanguageKey);
+}
 
 void MTRSettings::SetMusicEnabled(bool enabled) {
     if (enabled != MusicEnabled())

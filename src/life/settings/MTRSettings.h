@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/services/Singleton.h"
+#include "core/storage/StoredForward.h"
 #include "engine/base/Event.h"
 
 #include <string>
@@ -19,6 +20,9 @@ public:
     static constexpr char NotificationsEnabledKey[] = "NotificationsEnabled";
     static constexpr char ChristmasEnabledKey[] = "ChristmasEnabled";
     static constexpr char LanguageKey[] = "Language";
+
+    /// What the settings read from the `Player` tree, checked as its file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& root);
 
     /// These two reach the audio manager at once, when there is one.
     bool MusicEnabled() const { return GetBool(MusicEnabledKey, true); }

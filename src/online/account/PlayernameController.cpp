@@ -51,6 +51,11 @@ Yield SucceedWith(std::shared_ptr<IAccessToken> token) {
 
 } // namespace
 
+void PlayernameController::CheckStored(StoredCheck& check, const StoredDictionary& root) {
+    ClientRecord::CheckStored(check, root, StorageKey,
+                              {RefreshTokenKey, InstallUuidKey, PlayerUuidKey, InstallSecretKey, PlayerNameKey});
+}
+
 PlayernameController::PlayernameController(std::string gameId, int buildVersion, std::string deviceVendorId,
                                            std::string storageKey)
     : _orvaneGameId(std::move(gameId)), _buildVersion(buildVersion), _serverUrl(Settings::GetString("accountUrl")),

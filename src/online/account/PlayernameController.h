@@ -25,6 +25,9 @@ public:
     static constexpr char PlayerNameKey[] = "playerName";
     static constexpr char AccountsResource[] = "accounts";
 
+    /// What the game's client reads from the `Forever` tree, checked as its file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& root);
+
     /// Clients with different storage keys are different installs.
     PlayernameController(std::string gameId, int buildVersion, std::string deviceVendorId,
                          std::string storageKey = StorageKey);

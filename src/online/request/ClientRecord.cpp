@@ -1,9 +1,19 @@
 #include "online/request/ClientRecord.h"
 
+#include "core/storage/StoredCheck.h"
 #include "core/storage/StoredValue.h"
 #include "platform/KeyStore.h"
 
 namespace Kestrel::Cloud {
+
+void ClientRecord::CheckStored(StoredCheck& check, const StoredDictionary& root, const std::string& storageKey,
+                               std::initializer_list<const char*> keys) {
+    const std::optional<StoredDictionary> values = check.Expect<StoredDictionary>(root, storageKey);
+    if (!values)
+        return;
+    for (const char* key : keys)
+        check.Expect<std::string>(*values, key);
+}
 
 StoredDictionary ClientRecord::Values() const {
     return Storage::Get(lifecycle).Root().GetOrAddDictionary(storageKey);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/storage/Storage.h"
+#include "core/storage/StoredForward.h"
+
+#include <initializer_list>
 
 namespace Kestrel::Cloud {
 
@@ -9,6 +12,11 @@ class ClientRecord {
 public:
     ClientRecord(StorageLifecycle lifecycle, std::string storageKey)
         : lifecycle(lifecycle), storageKey(std::move(storageKey)) {}
+
+    /// That the record under `storageKey`, if any, is a dictionary, and that its `keys` are texts: what `Text` and
+    /// `Credential` read.
+    static void CheckStored(StoredCheck& check, const StoredDictionary& root, const std::string& storageKey,
+                            std::initializer_list<const char*> keys);
 
     StoredDictionary Values() const;
 

@@ -8,6 +8,7 @@
 #include "core/scheduling/Scheduler.h"
 #include "core/scheduling/Timing.h"
 #include "core/services/ServiceLocator.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/base/DeviceInfo.h"
 #include "engine/base/Format.h"
 #include "engine/base/Math.h"
@@ -100,6 +101,11 @@ bool MTRWebService::InterstitialsAllowed() {
 
 void MTRWebService::SetInterstitialsAllowed(bool allowed) {
     ForeverRoot().Set(InterstitialsAllowedKey, allowed);
+}
+
+void MTRWebService::CheckInstallStored(StoredCheck& check, const StoredDictionary& root) {
+    check.Expect<bool>(root, UserIdSentToTrackingKey);
+    check.Expect<std::string>(root, ReferrerKey);
 }
 
 bool MTRWebService::UserIdSentToTracking() {

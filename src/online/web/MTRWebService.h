@@ -23,6 +23,8 @@ public:
     static void CheckStored(StoredCheck& check, const StoredDictionary& values);
     /// What `RestorePlayerValues` reads of the player's tree, checked likewise.
     static void CheckPlayerStored(StoredCheck& check, const StoredDictionary& root);
+    /// What it keeps in the install's tree, checked likewise.
+    static void CheckInstallStored(StoredCheck& check, const StoredDictionary& root);
     using PullRequestCompletedHandler = Action<>;
     using PropertyMap = OrderedMap<std::string, std::string>;
 

@@ -1,5 +1,6 @@
 #include "services/ads/SharedAdState.h"
 
+#include "core/storage/StoredCheck.h"
 #include "core/storage/StoredValue.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -19,6 +20,23 @@ constexpr double PullDelaySeconds = 3;
 
 IGameInterface& SharedAdState::gameInterface() {
     return BoundGameInterface();
+}
+
+void SharedAdState::CheckStored(StoredCheck& check, const StoredDictionary& root) {
+    const std::optional<StoredDictionary> values = CheckRecord(check, root, StorageKey);
+    if (!values)
+        return;
+    // What `PullAdSettings` keeps: a text that is no negative number. One that is no number at all takes the default.
+    const auto sent = [](const std::string& text) {
+        const auto number = Strings::TryParseInt(text);
+        return !number || *number >= 0;
+    };
+    for (const auto& [key, value] : *values) {
+        if (key == IsPayingUserKey)
+            check.Expect<bool>(*values, key);
+        else
+            check.Expect<std::string>(*values, key, sent);
+    }
 }
 
 bool SharedAdState::IsPayingUser() {

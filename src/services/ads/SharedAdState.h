@@ -13,7 +13,12 @@ namespace KestrelEngine::Ads {
 /// covers the screen.
 class SharedAdState : public StatefulSingleton<SharedAdState>, public Trackable {
 public:
+    static constexpr char StorageKey[] = "SharedAdState";
+
     static IGameInterface& gameInterface();
+    /// Whether the player pays, and the pacing values as the server sent them, checked as the file loads (see
+    /// `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& root);
 
     SharedAdState() { RegisterPullRequestFinishedHandler(); }
 
@@ -36,7 +41,7 @@ public:
 
 protected:
     void OnNewGameState() override {}
-    std::string GetStorageKey() const override { return "SharedAdState"; }
+    std::string GetStorageKey() const override { return StorageKey; }
     StorageLifecycle GetLifecycle() const override { return StorageLifecycle::Forever; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/state/StatefulSingleton.h"
 #include "core/storage/Storage.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/base/Random.h"
 #include "engine/base/TypeName.h"
 #include "services/ads/InterstitialProvider.h"
@@ -14,6 +15,17 @@ class StatefulAdSingleton : public StatefulSingleton<T>, public Trackable {
 public:
     static constexpr char IndexKeyPrefix[] = "Index_";
     static std::string KeyForType(InterstitialType type) { return IndexKeyPrefix + ToString(type); }
+
+    /// The record, and the turns that `CycleNext` keeps in it, checked as the file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& root) {
+        const std::optional<StoredDictionary> values =
+            StatefulSingleton<T>::CheckRecord(check, root, ClassName(typeid(T)));
+        if (!values)
+            return;
+        for (const auto& [key, value] : *values)
+            if (key.starts_with(IndexKeyPrefix))
+                check.Expect<int>(*values, key);
+    }
 
     /// Takes turns among `ids`, across runs, from a random start. Null when there are none.
     template <class Id>

@@ -2,6 +2,7 @@
 
 #include "core/scheduling/Timing.h"
 #include "core/storage/Storage.h"
+#include "core/storage/StoredCheck.h"
 #include "core/storage/StoredValue.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
@@ -12,6 +13,11 @@
 namespace KestrelEngine {
 namespace {
 
+constexpr char StorageKey[] = "CrashWatcher";
+constexpr char StatesKey[] = "States";
+constexpr char CrashCountsKey[] = "CrashCounts";
+constexpr char TotalCountsKey[] = "TotalCounts";
+constexpr char LastCrashTimeStampsKey[] = "LastCrashTimeStamps";
 constexpr char WillStart[] = "WillStart";
 constexpr char Started[] = "Started";
 constexpr char Finished[] = "Finished";
@@ -28,12 +34,32 @@ void Increment(StoredDictionary& counts, const std::string& name) {
 
 } // namespace
 
+void CrashWatcher::CheckStored(StoredCheck& check, const StoredDictionary& root) {
+    const std::optional<StoredDictionary> record = check.Expect<StoredDictionary>(root, StorageKey);
+    if (!record)
+        return;
+    // Another text would be taken for an activity that never finished.
+    const auto known = [](const std::string& state) {
+        return state == WillStart || state == Started || state == Finished;
+    };
+    if (const auto states = check.Expect<StoredDictionary>(*record, StatesKey))
+        for (const auto& [name, state] : *states)
+            check.Expect<std::string>(*states, name, known);
+    for (const char* key : {CrashCountsKey, TotalCountsKey})
+        if (const auto counts = check.Expect<StoredDictionary>(*record, key))
+            for (const auto& [name, count] : *counts)
+                check.Expect<int>(*counts, name, StoredCheck::AtLeast(0));
+    if (const auto times = check.Expect<StoredDictionary>(*record, LastCrashTimeStampsKey))
+        for (const auto& [name, time] : *times)
+            check.Expect<std::int64_t>(*times, name);
+}
+
 CrashWatcher::CrashWatcher() {
-    StoredDictionary record = Storage::Get(StorageLifecycle::Forever).Root().GetOrAddDictionary("CrashWatcher");
-    states = record.GetOrAddDictionary("States");
-    crashCounts = record.GetOrAddDictionary("CrashCounts");
-    totalCounts = record.GetOrAddDictionary("TotalCounts");
-    lastCrashTimeStamps = record.GetOrAddDictionary("LastCrashTimeStamps");
+    StoredDictionary record = Storage::Get(StorageLifecycle::Forever).Root().GetOrAddDictionary(StorageKey);
+    states = record.GetOrAddDictionary(StatesKey);
+    crashCounts = record.GetOrAddDictionary(CrashCountsKey);
+    totalCounts = record.GetOrAddDictionary(TotalCountsKey);
+    lastCrashTimeStamps = record.GetOrAddDictionary(LastCrashTimeStampsKey);
 }
 
 void CrashWatcher::ActivityWillStart(const std::string& name) {

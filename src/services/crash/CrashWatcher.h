@@ -13,6 +13,9 @@ public:
     /// For each crash, up to four.
     static constexpr std::int64_t DisablePeriodSeconds = 604'800;
 
+    /// Each provider's state and counts, checked as the file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& root);
+
     CrashWatcher();
 
     void ActivityWillStart(const std::string& name);

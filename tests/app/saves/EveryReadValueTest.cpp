@@ -4,6 +4,7 @@
 #include "city/land/MTRExpansions.h"
 #include "city/state/MTRGameState.h"
 #include "city/state/MTRGameStats.h"
+#include "core/storage/SaveFolder.h"
 #include "core/storage/Storage.h"
 #include "core/storage/StoredCheck.h"
 #include "core/storage/ValueReader.h"
@@ -11,10 +12,16 @@
 #include "engine/base/Directories.h"
 #include "engine/base/Files.h"
 #include "life/balloons/MTRSpeechBalloon.h"
+#include "life/settings/MTRSettings.h"
 #include "online/web/MTRWebService.h"
+#include "services/ads/AdMobProvider.h"
+#include "services/ads/CrashWatchingInterstitialManager.h"
+#include "services/ads/InterstitialSettings.h"
+#include "services/ads/VideoRewards2Manager.h"
 #include "support/drive/GameTest.h"
 #include "support/drive/Town.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -24,10 +31,13 @@ namespace Testing {
 namespace {
 
 using namespace MTR;
+using namespace KestrelEngine::Ads;
 namespace fs = std::filesystem;
 
 using Path = std::vector<std::string>;
 using Files = std::map<std::string, Bytes>;
+
+constexpr double Day = 86'400;
 
 std::string Describe(const Path& path) {
     std::string text;
@@ -137,41 +147,75 @@ bool MayBeLeftOut(const Path& path) {
     return std::ranges::count(shapes, ShapeOf(path)) > 0;
 }
 
+/// One stored tree: where its versions lie, and whether its files must keep what they once held.
+struct Tree {
+    StorageLifecycle lifecycle;
+    /// Below the data directory; only its `Data` files are the tree's versions.
+    const char* folder;
+    /// The city declares the entries that every save keeps, so one that a file lacks was lost. The player's and the
+    /// install's readers take a default for a value that is missing.
+    bool keepsWhatItHolds;
+};
+
+constexpr Tree City{StorageLifecycle::Game, "Storage/Player/Game", true};
+constexpr Tree PlayersTree{StorageLifecycle::Player, "Storage/Player", false};
+constexpr Tree InstallsTree{StorageLifecycle::Forever, "Storage", false};
+
+/// The number of a version's file; none for any other file.
+std::optional<std::int64_t> VersionOf(const std::string& name) {
+    const std::string_view prefix = "Data";
+    if (!name.starts_with(prefix) || name.size() == prefix.size() ||
+        !std::ranges::all_of(name.substr(prefix.size()), [](char letter) { return std::isdigit(letter); }))
+        return std::nullopt;
+    return std::stoll(name.substr(prefix.size()));
+}
+
 class EveryReadValueTest : public GameTest {
 protected:
-    static fs::path CityFolder() { return fs::path(Directories::Current().data) / "Storage/Player/Game"; }
+    static fs::path Folder(const Tree& tree) { return fs::path(Directories::Current().data) / tree.folder; }
 
-    static Files SaveFiles() {
+    static Files SaveFiles(const Tree& tree) {
         Files files;
-        for (const fs::directory_entry& entry : fs::directory_iterator(CityFolder()))
-            if (entry.is_regular_file())
+        for (const fs::directory_entry& entry : fs::directory_iterator(Folder(tree)))
+            if (entry.is_regular_file() && VersionOf(entry.path().filename()))
                 files[entry.path().filename()] = *KestrelEngine::Files::ReadBytes(entry.path());
         return files;
     }
 
-    static void PutBack(const Files& files) {
-        for (const auto& [name, bytes] : SaveFiles())
-            fs::remove(CityFolder() / name);
+    /// The versions as they were, and no file marked as one that the game failed to start from.
+    static void PutBack(const Tree& tree, const Files& files) {
+        for (const auto& [name, bytes] : SaveFiles(tree))
+            fs::remove(Folder(tree) / name);
+        fs::remove(Folder(tree) / SaveFolder::DamagedListFilename);
         for (const auto& [name, bytes] : files)
-            KestrelEngine::Files::WriteSafely(CityFolder() / name, bytes);
+            KestrelEngine::Files::WriteSafely(Folder(tree) / name, bytes);
     }
 
-    static std::string NewestName(const Files& files) { return "Data" + std::to_string(files.size()); }
+    static std::int64_t NewestVersion(const Files& files) {
+        std::int64_t newest = 0;
+        for (const auto& [name, bytes] : files)
+            newest = std::max(newest, *VersionOf(name));
+        return newest;
+    }
 
     static StoredDictionary Newest(const Files& files) {
-        return ValueReader::Decode(files.at(NewestName(files))).As<StoredDictionary>();
+        return ValueReader::Decode(files.at("Data" + std::to_string(NewestVersion(files)))).As<StoredDictionary>();
     }
 
-    /// The keys of the city's saved tree that are looked up while its island starts, each kind of entry once.
-    std::vector<Path> RecordReadsOfAStart(const StoredDictionary& saved, std::set<std::string>& shapes) {
+    /// The keys of the tree's newest file that are looked up while the game starts again and its island opens, each
+    /// kind of entry once: the player's and the install's trees are read as the game starts, the city as its island
+    /// does.
+    std::vector<Path> RecordReadsOfAStart(const Tree& tree, std::set<std::string>& shapes) {
         Heard().heard.clear();
         StoredDictionary::WatchReads(&Hear);
+        Restart(Day);
+        const StoredDictionary saved = Newest(SaveFiles(tree));
         StartOnIsland();
         StoredDictionary::WatchReads(nullptr);
 
         std::vector<std::pair<StoredDictionary, Path>> dictionaries;
         Path root;
-        Walk(Storage::Get(StorageLifecycle::Game).Root(), root, dictionaries);
+        Walk(Storage::Get(tree.lifecycle).Root(), root, dictionaries);
         std::vector<Path> paths;
         for (const auto& [dictionary, key] : Heard().heard) {
             const auto found = std::ranges::find(dictionaries, dictionary, &std::pair<StoredDictionary, Path>::first);
@@ -188,14 +232,14 @@ protected:
     }
 
     /// Each read key with each damaged form, on two starts: a value of another kind must be refused, so that the
-    /// newest whole city opens; one that is let through must open cleanly. Older files stay as they were. Called on
-    /// the island, so that the readers are there to ask.
-    void TryEveryReadKey(const std::vector<Path>& paths) {
+    /// newest whole version opens; one that is let through must start cleanly. Older files stay as they were. Called
+    /// on the island, so that the readers are there to ask.
+    void TryEveryReadKey(const Tree& tree, const std::vector<Path>& paths) {
         const Currencies balance = MTRGameState::Instance()->Balance();
         Restart();
-        const Files whole = SaveFiles();
-        // The game's start registers the readers that are asked below.
+        // The game's start registers the readers that are asked below, and takes up the trees.
         game->WaitUntilTappable("PlayButton");
+        const Files whole = SaveFiles(tree);
         struct Case {
             Path path;
             /// None: removed.
@@ -209,7 +253,7 @@ protected:
         std::set<std::string> refusalsTried;
         const StoredDictionary newest = Newest(whole);
         // The damaged file goes above the newest whole one, which holds every key tried.
-        const StoredCheck wholeCheck = StoredCheck::Run(StorageLifecycle::Game, newest);
+        const StoredCheck wholeCheck = StoredCheck::Run(tree.lifecycle, newest);
         for (const Path& path : paths) {
             const StoredValue* found = Find(newest, path);
             if (!found)
@@ -223,10 +267,11 @@ protected:
                     continue;
                 const StoredDictionary damaged = Newest(whole);
                 Change(damaged, path, form);
-                const StoredCheck check = StoredCheck::Run(StorageLifecycle::Game, damaged);
+                const StoredCheck check = StoredCheck::Run(tree.lifecycle, damaged);
                 const bool passedOver = !check.IsWhole() || !check.HeldOnlyBy(wholeCheck).empty();
                 // What the game may leave out, and so what an emptied record may lose too.
-                const bool lost = (!form || (form->Is<StoredDictionary>() && held.Is<StoredDictionary>() &&
+                const bool lost = tree.keepsWhatItHolds &&
+                                  (!form || (form->Is<StoredDictionary>() && held.Is<StoredDictionary>() &&
                                              !held.As<StoredDictionary>().IsEmpty())) &&
                                   !MayBeLeftOut(path);
                 const bool otherKind = form && !form->IsNull() && form->TypeName() != held.TypeName();
@@ -238,22 +283,23 @@ protected:
                 cases.push_back({path, form, otherKind || (lost && passedOver)});
             }
         }
+        // Without the quit, which would save the tree that the game holds over the damaged file.
+        Kill();
+        const std::string refusal =
+            "Unable to load dictionary to " + (Folder(tree) / SaveFolder::DataFilename).string();
         for (const Case& tried : cases) {
             const std::string what =
                 Describe(tried.path) +
                 (tried.form ? " = " + tried.form->TypeName() + " " + tried.form->ToString() : " removed");
             const StoredDictionary damaged = Newest(whole);
             Change(damaged, tried.path, tried.form);
-            KestrelEngine::Files::WriteSafely(CityFolder() / ("Data" + std::to_string(whole.size() + 1)),
+            KestrelEngine::Files::WriteSafely(Folder(tree) / ("Data" + std::to_string(NewestVersion(whole) + 1)),
                                               ValueWriter::Encode(damaged));
-            // The loading screen took the city before the first damaged file was there.
-            if (&tried == &cases.front())
-                Restart();
             bool refused = false;
             for (int start = 0; start < 2; ++start) {
                 StartOnIsland();
                 // Said once: the next save goes above the refused file.
-                refused = refused || TakeLogged("Unable to load dictionary to") == 1;
+                refused = refused || TakeLogged(refusal) == 1;
                 EXPECT_TRUE(game->CanTap("ShopButton")) << what << ", start " << start;
                 if (start == 0 && tried.refusable) {
                     EXPECT_TRUE(refused) << what << ": no check covers it";
@@ -261,12 +307,14 @@ protected:
                 if (refused) {
                     EXPECT_EQ(MTRGameState::Instance()->Balance(), balance) << what;
                 }
+                for (const std::string& fault : TakeFaults())
+                    ADD_FAILURE() << what << ", start " << start << ": " << fault;
                 Restart();
             }
-            const Files after = SaveFiles();
+            const Files after = SaveFiles(tree);
             for (const auto& [name, bytes] : whole)
                 EXPECT_EQ(after.at(name), bytes) << name << " after " << what;
-            PutBack(whole);
+            PutBack(tree, whole);
         }
     }
 
@@ -280,36 +328,65 @@ protected:
         else
             parent.Remove(path.back());
     }
+
+    /// A new game, then the same grown with every kind of building, bought land, a sale, the web service's values,
+    /// the tutorial done, the settings changed, an interstitial shown and a video watched; what the second reads
+    /// beyond the first is tried there.
+    void TryEveryValueThatAStartReads(const Tree& tree) {
+        StartOnIsland();
+        std::set<std::string> shapes;
+        TryEveryReadKey(tree, RecordReadsOfAStart(tree, shapes));
+
+        StartOnIsland();
+        {
+            Town town(*game);
+            town.LayOutBusyTown();
+        }
+        MTRExpansions& land = *MTRGameStats::Instance()->expansions;
+        for (ExpansionBlock* block : land.Blocks()) {
+            if (block->Unlocked() || !block->CanUnlock())
+                continue;
+            land.UnlockBlock(*block, Currencies{CurrencyNames::Cash, 100});
+            if (block->Unlocked())
+                break;
+        }
+        MTRWebService::Instance()->HandlePullResponse(
+            "userKey=K7Q2\nuserId=42\nsaletype=gold\nsaleseconds=86400\n"
+            "specials=a,b\nresidentialBuildingCostGoldMultiplier=0.5\nis_paying_user=false\n" +
+            InterstitialSettings::Instance().LevelInterstitialAmountKey() + "=7");
+        MTRWebService::Instance()->ReceivedEGLError();
+        MTRSettings& settings = MTRSettings::Instance();
+        settings.SetMusicEnabled(false);
+        settings.SetSoundEffectsEnabled(false);
+        settings.SetNotificationsEnabled(false);
+        settings.SetChristmasSettingEnabled(false);
+        ShowAdvertisements();
+        TryEveryReadKey(tree, RecordReadsOfAStart(tree, shapes));
+    }
+
+    /// An interstitial shown while the game was in the background, and a rewarded video watched.
+    void ShowAdvertisements() {
+        CrashWatchingInterstitialManager& interstitials = CrashWatchingInterstitialManager::Instance();
+        interstitials.OnInterstitialWillAppear(AdMobProvider::Instance());
+        game->SetPaused(true);
+        game->SetPaused(false);
+        interstitials.OnInterstitialDidDisappear(AdMobProvider::Instance());
+        interstitials.SetLastLevelInterstitial(MTRGameState::Instance()->Level());
+        interstitials.SetStartInterstitialCounter(1);
+        VideoRewards2Manager::Instance().OnVideoWatched();
+    }
 };
 
-constexpr double Day = 86'400;
+TEST_F(EveryReadValueTest, EveryValueThatAStartReadsOfTheCityIsChecked) {
+    TryEveryValueThatAStartReads(City);
+}
 
-/// A new city, then the same grown with every kind of building, bought land, a sale, the web service's values and
-/// the tutorial done; what the second reads beyond the first is tried there.
-TEST_F(EveryReadValueTest, EveryValueThatAStartReadsIsChecked) {
-    StartOnIsland();
-    Restart(Day);
-    std::set<std::string> shapes;
-    TryEveryReadKey(RecordReadsOfAStart(Newest(SaveFiles()), shapes));
+TEST_F(EveryReadValueTest, EveryValueThatAStartReadsOfThePlayersTreeIsChecked) {
+    TryEveryValueThatAStartReads(PlayersTree);
+}
 
-    StartOnIsland();
-    {
-        Town town(*game);
-        town.LayOutBusyTown();
-    }
-    MTRExpansions& land = *MTRGameStats::Instance()->expansions;
-    for (ExpansionBlock* block : land.Blocks()) {
-        if (block->Unlocked() || !block->CanUnlock())
-            continue;
-        land.UnlockBlock(*block, Currencies{CurrencyNames::Cash, 100});
-        if (block->Unlocked())
-            break;
-    }
-    MTRWebService::Instance()->HandlePullResponse("userKey=K7Q2\nuserId=42\nsaletype=gold\nsaleseconds=86400\n"
-                                                  "specials=a,b\nresidentialBuildingCostGoldMultiplier=0.5");
-    MTRWebService::Instance()->ReceivedEGLError();
-    Restart(Day);
-    TryEveryReadKey(RecordReadsOfAStart(Newest(SaveFiles()), shapes));
+TEST_F(EveryReadValueTest, EveryValueThatAStartReadsOfTheInstallsTreeIsChecked) {
+    TryEveryValueThatAStartReads(InstallsTree);
 }
 
 } // namespace
