@@ -121,6 +121,7 @@ constexpr std::array InstallReaders = {
     &Ads::CrashWatchingVideoManager::CheckStored,
     &Ads::CrashWatchingInterstitialManager::CheckStored,
     &Ads::AdMobProvider::CheckStored,
+    &MTRGameState::CheckInstallStored,
 };
 
 /// The readers of the player's tree.
