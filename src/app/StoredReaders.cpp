@@ -26,6 +26,8 @@
 #include "services/ads/SharedAdState.h"
 #include "services/ads/VideoRewards2Manager.h"
 #include "services/crash/CrashWatcher.h"
+#include "services/store/IAPCatalog.h"
+#include "services/store/IAPValidationManager.h"
 #include "world/grid/IsometricGrid.h"
 
 namespace MTR {
@@ -119,12 +121,19 @@ constexpr std::array InstallReaders = {
     &Ads::CrashWatchingVideoManager::CheckStored,
     &Ads::CrashWatchingInterstitialManager::CheckStored,
     &Ads::AdMobProvider::CheckStored,
+    &MTRGameState::CheckInstallStored,
 };
 
 /// The readers of the player's tree.
 constexpr std::array PlayerReaders = {
     Check(&MTRSettings::CheckStored),
     &MTRWebService::CheckPlayerStored,
+};
+
+/// The readers of the store's records.
+constexpr std::array PurchasesReaders = {
+    Check(&IAPCatalogBase::CheckStored),
+    &IAPValidationManager::CheckStored,
 };
 
 } // namespace
@@ -135,6 +144,8 @@ void RegisterStoredReaders() {
         StoredCheck::AddReader(StorageLifecycle::Player, reader);
     for (const Check reader : InstallReaders)
         StoredCheck::AddReader(StorageLifecycle::Forever, reader);
+    for (const Check reader : PurchasesReaders)
+        StoredCheck::AddReader(StorageLifecycle::Purchases, reader);
 }
 
 } // namespace MTR

@@ -1,4 +1,8 @@
 #include "city/state/MTRGameState.h"
+#include "core/storage/StoredCheck.h"
+#include "core/storage/StoredValue.h"
+#include "core/storage/ValueReader.h"
+#include "core/storage/ValueWriter.h"
 #include "engine/base/Settings.h"
 #include "engine/scene/Application.h"
 #include "engine/text/Localization.h"
@@ -196,6 +200,42 @@ TEST_F(StoreServerTest, TheServersPricesReplaceTheShippedOnesAndLastADay) {
     ASSERT_EQ(catalog.AvailableProducts().size(), 1u);
     EXPECT_EQ(catalog.AvailableProducts()[0]->FormattedPrice(), "€ 1.00");
     EXPECT_EQ(server.Requests(Api).size(), 2u);
+}
+
+TEST_F(ServicesInGameTest, AReceiptOrProductOfAnotherKindIsRefusedAsTheStoresFileLoads) {
+    StartOnIsland();
+    const auto store = [](const StoredValue& receipt, const StoredValue& product) {
+        StoredList receipts;
+        receipts.Add(receipt);
+        StoredList products;
+        products.Add(product);
+        return StoredDictionary{
+            {"IAPValidationStorage", StoredDictionary{{"UnverifiedPurchases", receipts}}},
+            {"IAPCatalogStorage", StoredDictionary{{"StoreProductsKey", products}}},
+        };
+    };
+    const StoredDictionary receipt{{"TransactionID", "2"}, {"ProductID", "deal"}, {"Receipt", "r"}};
+    const StoredDictionary product =
+        MTR2StoreProduct({{"ProductIdentifier", "deal"},
+                          {"ProductPrice", Decimal(2)},
+                          {"CustomProperties", StoredDictionary{{"gold_value", "5"}, {"category", "shop"}}}})
+            .Serialize();
+    EXPECT_TRUE(StoredCheck::Run(StorageLifecycle::Purchases, store(receipt, product)).IsWhole());
+    const auto with = [](const StoredDictionary& entry, const std::string& key, const StoredValue& value) {
+        StoredDictionary changed = ValueReader::Decode(ValueWriter::Encode(entry)).As<StoredDictionary>();
+        changed.Set(key, value);
+        return changed;
+    };
+    const std::vector<StoredDictionary> damaged = {
+        store("r", product),
+        store(with(receipt, "Receipt", 5), product),
+        store(receipt, 7),
+        store(receipt, with(product, "ProductPrice", "2")),
+        store(receipt, with(product, "ProductIdentifier", 3)),
+        store(receipt, with(product, "CustomProperties", StoredDictionary{{"gold_value", 5}})),
+    };
+    for (const StoredDictionary& root : damaged)
+        EXPECT_FALSE(StoredCheck::Run(StorageLifecycle::Purchases, root).IsWhole()) << StoredValue(root).ToString();
 }
 
 } // namespace

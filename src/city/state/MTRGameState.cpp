@@ -212,4 +212,9 @@ void MTRGameState::CheckStored(StoredCheck& check, const StoredDictionary& root)
                              "it holds " + threshold.TypeName() + " " + threshold.ToString());
 }
 
+void MTRGameState::CheckInstallStored(StoredCheck& check, const StoredDictionary& root) {
+    // Paid into the balance at the next start, so it only ever adds to it.
+    check.ExpectOrMend<Currencies>(root, UnprocessedPurchaseKey, NoNegative, &Currencies::WithoutNegative);
+}
+
 } // namespace MTR

@@ -15,6 +15,8 @@ class MTRGameState : public GameState<MTRGameState> {
 public:
     /// What the city state reads, checked as the save file loads (see `StoredCheck`).
     static void CheckStored(StoredCheck& check, const StoredDictionary& root);
+    /// What the install's tree holds for the city: a purchase that is yet to be paid.
+    static void CheckInstallStored(StoredCheck& check, const StoredDictionary& root);
     static constexpr char LevelKey[] = "Level";
     static constexpr char BalanceKey[] = "Balance";
     static constexpr char CurrenciesEarnedKey[] = "CurrenciesEarned";

@@ -210,7 +210,11 @@ StoredDictionary Storage::GetDictionary(const std::string& key) {
     if (const std::optional<StoredDictionary> existing = Root().Get(key).TryAs<StoredDictionary>())
         return *existing;
     const StoredDictionary added;
-    root.Add(key, added);
+    // A stored null is a missing record, as the readers' checks take it; another kind throws.
+    if (const StoredValue* stored = root.Find(key); stored && stored->IsNull())
+        root.Set(key, added);
+    else
+        root.Add(key, added);
     return added;
 }
 

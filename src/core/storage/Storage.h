@@ -77,8 +77,8 @@ public:
 
     /// The live root, after `OnSync`.
     StoredDictionary Root();
-    /// The live dictionary under a root key, created when missing. Throws when the key holds something else. An empty
-    /// key gives one that is stored nowhere.
+    /// The live dictionary under a root key, created when missing or null. Throws when the key holds something else. An
+    /// empty key gives one that is stored nowhere.
     StoredDictionary GetDictionary(const std::string& key);
 
     DateTime CreationTimestamp() const;

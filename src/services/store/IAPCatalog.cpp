@@ -2,6 +2,7 @@
 
 #include "core/settings/NativeGameVersion.h"
 #include "core/storage/Storage.h"
+#include "core/storage/StoredCheck.h"
 #include "core/storage/StoredValue.h"
 #include "engine/base/Format.h"
 #include "engine/base/Resources.h"
@@ -11,6 +12,7 @@
 namespace MTR {
 namespace {
 
+constexpr char StorageKey[] = "IAPCatalogStorage";
 constexpr char StoreProductsKey[] = "StoreProductsKey";
 constexpr char GameVersionKey[] = "GameVersionKey";
 constexpr char CacheDateTimeKey[] = "CacheDateTimeKey";
@@ -22,7 +24,7 @@ constexpr TimeSpan Expiry{TimeSpan::TicksPerDay};
 constexpr std::int64_t UtcMark = std::int64_t(1) << 62;
 
 StoredDictionary Stored() {
-    return Storage::Get(StorageLifecycle::Purchases).GetDictionary("IAPCatalogStorage");
+    return Storage::Get(StorageLifecycle::Purchases).GetDictionary(StorageKey);
 }
 
 bool ArePricePointsOutdated() {
@@ -32,6 +34,25 @@ bool ArePricePointsOutdated() {
 }
 
 } // namespace
+
+void IAPCatalogBase::CheckStored(StoredCheck& check, const StoredDictionary& root) {
+    const std::optional<StoredDictionary> stored = check.Expect<StoredDictionary>(root, StorageKey);
+    if (!stored)
+        return;
+    check.Expect<std::string>(*stored, GameVersionKey);
+    check.Expect<std::int64_t>(*stored, CacheDateTimeKey);
+    check.Expect<int>(*stored, DefaultPricePointsVersionKey);
+    const std::optional<StoredList> products = check.Expect<StoredList>(*stored, StoreProductsKey);
+    if (!products)
+        return;
+    for (const StoredValue& metadata : *products) {
+        if (const auto product = metadata.TryAs<StoredDictionary>())
+            StoreProduct::CheckStored(check, *product);
+        else
+            // Read as a product without a name, and dropped with its price.
+            check.Refuse(*stored, StoreProductsKey, "it holds " + metadata.TypeName() + " " + metadata.ToString());
+    }
+}
 
 IAPCatalogBase::IAPCatalogBase(MTRWebService* webService, Factory storeProductFactory)
     : storeProductFactory(std::move(storeProductFactory)), webService(webService) {

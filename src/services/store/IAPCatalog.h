@@ -14,6 +14,9 @@ class MTRWebService;
 /// All of `IAPCatalog` that does not depend on the product's class.
 class IAPCatalogBase : public Trackable {
 public:
+    /// The saved products and the dates of their prices, checked as the store's file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& root);
+
     /// Fetches the server's prices, unless this version of the game did so within the last day. The catalogue must
     /// outlive the routine.
     Routine UpdatePricePoints();

@@ -1,6 +1,7 @@
 #include "services/store/IAPValidationManager.h"
 
 #include "core/storage/Storage.h"
+#include "core/storage/StoredCheck.h"
 #include "core/storage/StoredValue.h"
 #include "engine/base/Strings.h"
 #include "online/web/MTRWebService.h"
@@ -9,16 +10,37 @@
 namespace MTR {
 namespace {
 
+constexpr char StorageKey[] = "IAPValidationStorage";
 constexpr char QueueKey[] = "UnverifiedPurchases";
 constexpr char TransactionKey[] = "TransactionID";
 constexpr char ProductKey[] = "ProductID";
 constexpr char ReceiptKey[] = "Receipt";
 
 StoredDictionary Stored() {
-    return Storage::Get(StorageLifecycle::Purchases).GetDictionary("IAPValidationStorage");
+    return Storage::Get(StorageLifecycle::Purchases).GetDictionary(StorageKey);
 }
 
 } // namespace
+
+void IAPValidationManager::CheckStored(StoredCheck& check, const StoredDictionary& root) {
+    // A null would empty the queue of what the player paid for.
+    const std::optional<StoredDictionary> stored = check.ExpectNotNull<StoredDictionary>(root, StorageKey);
+    if (!stored)
+        return;
+    const std::optional<StoredList> queue = check.ExpectNotNull<StoredList>(*stored, QueueKey);
+    if (!queue)
+        return;
+    for (const StoredValue& entry : *queue) {
+        const auto purchase = entry.TryAs<StoredDictionary>();
+        if (!purchase) {
+            // Dropped as it loads: a purchase that would never be validated.
+            check.Refuse(*stored, QueueKey, "it holds " + entry.TypeName() + " " + entry.ToString());
+            continue;
+        }
+        for (const char* key : {TransactionKey, ProductKey, ReceiptKey})
+            check.Expect<std::string>(*purchase, key);
+    }
+}
 
 std::string IAPValidationManager::ValidationPurchase::ToString() const {
     return "[PurchaseEntry: TransactionID=" + TransactionID + ", productID=" + ProductID + "]";

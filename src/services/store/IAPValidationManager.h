@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Namespaces.h"
+#include "core/storage/StoredForward.h"
 #include "engine/base/Event.h"
 
 #include <string>
@@ -20,6 +20,9 @@ public:
         std::string ProductID;
         std::string Receipt;
     };
+
+    /// The queue of receipts, checked as the store's file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& root);
 
     explicit IAPValidationManager(MTRWebService* webService);
 

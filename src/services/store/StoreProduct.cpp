@@ -1,11 +1,24 @@
 #include "services/store/StoreProduct.h"
 
+#include "core/storage/StoredCheck.h"
 #include "core/storage/StoredValue.h"
 #include "engine/base/Format.h"
 
 namespace MTR {
 
 namespace Keys = ProductKeys;
+
+void StoreProduct::CheckStored(StoredCheck& check, const StoredDictionary& metadata) {
+    for (const char* key : {Keys::Identifier, Keys::Title, Keys::Description, Keys::CurrencyCode, Keys::FormattedPrice})
+        check.Expect<std::string>(metadata, key);
+    for (const char* key : {Keys::Price, Keys::EuroPrice, Keys::DollarPrice})
+        check.Expect<Decimal>(metadata, key);
+    check.Expect<bool>(metadata, Keys::Available);
+    // The amounts that a package pays are read from these texts.
+    if (const auto custom = check.Expect<StoredDictionary>(metadata, Keys::CustomProperties))
+        for (const auto& [name, value] : *custom)
+            check.Expect<std::string>(*custom, name);
+}
 
 int StoreProduct::CompareTo(const StoreProduct& other) const {
     return (price > other.price) - (price < other.price);

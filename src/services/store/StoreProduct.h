@@ -22,6 +22,9 @@ inline constexpr char Available[] = "Available";
 /// Something that can be bought for real money.
 class StoreProduct {
 public:
+    /// Saved metadata, as `Serialize` writes it (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& metadata);
+
     explicit StoreProduct(const StoredDictionary& properties) { StoreProduct::Update(properties); }
     StoreProduct(const StoreProduct& other) : StoreProduct(other.Serialize()) {}
     StoreProduct& operator=(const StoreProduct&) = delete;

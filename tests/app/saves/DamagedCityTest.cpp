@@ -438,6 +438,39 @@ TEST_F(DamagedCityTest, TheInstallAndPlayerTreesFallBackToTheirNewestWholeVersio
     }
 }
 
+TEST_F(DamagedCityTest, APurchaseOwedInTheInstallsTreeIsPaidFromItsNewestWholeVersion) {
+    PlaySeveralDays();
+    const Currencies owed{{CurrencyNames::Cash, 500}, {CurrencyNames::Gold, 7}};
+    {
+        const Files files = SaveFiles(InstallFolder());
+        StoredDictionary newest = Newest(files);
+        newest.Set(MTRGameState::UnprocessedPurchaseKey, owed);
+        KestrelEngine::Files::WriteSafely(InstallFolder() / ("Data" + std::to_string(files.size())),
+                                          ValueWriter::Encode(newest));
+    }
+    const Files whole = SaveFiles(InstallFolder());
+    for (const Damage& damage : std::vector<Damage>{
+             {{MTRGameState::UnprocessedPurchaseKey}, "500 cash and 7 gold"},
+             {{MTRGameState::UnprocessedPurchaseKey}, StoredDictionary{{CurrencyNames::Gold, 7}}},
+             {{MTRGameState::UnprocessedPurchaseKey},
+              Currencies{{CurrencyNames::Cash, -500}, {CurrencyNames::Gold, 7}}},
+         }) {
+        const Currencies balance = NewestBalance(SaveFiles());
+        WriteDamaged(whole, damage, InstallFolder());
+        StartOnIsland();
+        EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1) << Describe(damage);
+        EXPECT_EQ(Balance(), balance + owed) << Describe(damage);
+        // Paid once: the install's tree is saved without it.
+        Restart();
+        StartOnIsland();
+        EXPECT_EQ(Balance(), balance + owed) << Describe(damage);
+        Restart();
+        for (const auto& [name, bytes] : whole)
+            EXPECT_EQ(SaveFiles(InstallFolder()).at(name), bytes) << name << " after " << Describe(damage);
+        PutBack(whole, InstallFolder());
+    }
+}
+
 TEST_F(DamagedCityTest, ACityThatTheIslandCannotStartFromGivesWayToTheNewestOlderOne) {
     PlaySeveralDays();
     const Files whole = SaveFiles();

@@ -11,13 +11,20 @@
 #include "core/storage/ValueWriter.h"
 #include "engine/base/Directories.h"
 #include "engine/base/Files.h"
+#include "engine/base/Settings.h"
 #include "life/balloons/MTRSpeechBalloon.h"
 #include "life/settings/MTRSettings.h"
 #include "online/web/MTRWebService.h"
 #include "services/ads/AdMobProvider.h"
 #include "services/ads/CrashWatchingInterstitialManager.h"
 #include "services/ads/InterstitialSettings.h"
+#include "services/ads/SharedAdState.h"
 #include "services/ads/VideoRewards2Manager.h"
+#include "services/store/IAPCatalog.h"
+#include "services/store/IAPValidationManager.h"
+#include "services/store/MTR2StoreProduct.h"
+#include "services/store/MTRStoreManager.h"
+#include "support/LoopbackServer.h"
 #include "support/drive/GameTest.h"
 #include "support/drive/Town.h"
 
@@ -127,8 +134,10 @@ std::vector<StoredValue> DamagedForms(const StoredValue& held) {
                                       nan,
                                       infinity,
                                       -infinity};
-    if (held.Is<Currencies>())
+    if (held.Is<Currencies>()) {
         forms.emplace_back(Currencies());
+        forms.emplace_back(Currencies{{CurrencyNames::Cash, 5}, {CurrencyNames::Gold, -1}});
+    }
     return forms;
 }
 
@@ -147,19 +156,28 @@ bool MayBeLeftOut(const Path& path) {
     return std::ranges::count(shapes, ShapeOf(path)) > 0;
 }
 
+/// A purchase paid for while no city was open, which the desktop's store never leaves. It owes nothing, so that
+/// every start that pays it keeps the balance that the cases compare.
+void PlantAnOwedPurchase(StoredDictionary root) {
+    root.Set(MTRGameState::UnprocessedPurchaseKey, Currencies{{CurrencyNames::Gold, 0}});
+}
+
 /// One stored tree: where its versions lie, and whether its files must keep what they once held.
 struct Tree {
     StorageLifecycle lifecycle;
     /// Below the data directory; only its `Data` files are the tree's versions.
     const char* folder;
-    /// The city declares the entries that every save keeps, so one that a file lacks was lost. The player's and the
-    /// install's readers take a default for a value that is missing.
+    /// The city declares the entries that every save keeps, so one that a file lacks was lost. The other trees'
+    /// readers take a default for a value that is missing.
     bool keepsWhatItHolds;
+    /// What no play on the desktop writes, put into the newest file before its reads are recorded and tried.
+    void (*plant)(StoredDictionary newest) = nullptr;
 };
 
 constexpr Tree City{StorageLifecycle::Game, "Storage/Player/Game", true};
 constexpr Tree PlayersTree{StorageLifecycle::Player, "Storage/Player", false};
-constexpr Tree InstallsTree{StorageLifecycle::Forever, "Storage", false};
+constexpr Tree InstallsTree{StorageLifecycle::Forever, "Storage", false, &PlantAnOwedPurchase};
+constexpr Tree StoresTree{StorageLifecycle::Purchases, "Storage/P", false};
 
 /// The number of a version's file; none for any other file.
 std::optional<std::int64_t> VersionOf(const std::string& name) {
@@ -202,20 +220,52 @@ protected:
         return ValueReader::Decode(files.at("Data" + std::to_string(NewestVersion(files)))).As<StoredDictionary>();
     }
 
-    /// The keys of the tree's newest file that are looked up while the game starts again and its island opens, each
-    /// kind of entry once: the player's and the install's trees are read as the game starts, the city as its island
-    /// does.
+    static void Plant(const Tree& tree) {
+        if (!tree.plant)
+            return;
+        const Files files = SaveFiles(tree);
+        const StoredDictionary newest = Newest(files);
+        tree.plant(newest);
+        KestrelEngine::Files::WriteSafely(Folder(tree) / ("Data" + std::to_string(NewestVersion(files))),
+                                          ValueWriter::Encode(newest));
+    }
+
+    /// A start on the island, and the first use of what reads its records only when it is used: the store, which on
+    /// a phone opens at every start and which the desktop never connects; the advertisements and the crash watcher,
+    /// as the game asks whether it may show one; the referrer, which the first request that describes the device
+    /// sends.
+    void StartAndUse() {
+        StartOnIsland();
+        const IAPCatalog<MTR2StoreProduct> catalog(
+            nullptr, [](const StoredDictionary& metadata) { return std::make_shared<MTR2StoreProduct>(metadata); });
+        const IAPValidationManager queue(nullptr);
+        CrashWatchingInterstitialManager::Instance().CanShowInterstitial();
+        CrashWatchingInterstitialManager::IsEnabled(typeid(AdMobProvider));
+        VideoRewards2Manager::Instance().CanGetVideoRewardNow();
+        SharedAdState::Instance().IsPayingUser();
+        AdMobProvider::Instance().IsReady();
+        MTRWebService::Referrer();
+    }
+
+    /// The keys of the tree's newest file that are looked up while the game starts again, its island opens and it
+    /// quits, each kind of entry once: the player's and the install's trees are read as the game starts, the city as
+    /// its island does, the store's as it opens, and some records only when they are saved. Leaves the game to start
+    /// again at the next move.
     std::vector<Path> RecordReadsOfAStart(const Tree& tree, std::set<std::string>& shapes) {
         Heard().heard.clear();
         StoredDictionary::WatchReads(&Hear);
         Restart(Day);
+        Plant(tree);
         const StoredDictionary saved = Newest(SaveFiles(tree));
-        StartOnIsland();
-        StoredDictionary::WatchReads(nullptr);
-
+        StartAndUse();
+        // Before the quit, which lets go of the tree.
         std::vector<std::pair<StoredDictionary, Path>> dictionaries;
         Path root;
         Walk(Storage::Get(tree.lifecycle).Root(), root, dictionaries);
+        game->Quit();
+        StoredDictionary::WatchReads(nullptr);
+        Kill();
+
         std::vector<Path> paths;
         for (const auto& [dictionary, key] : Heard().heard) {
             const auto found = std::ranges::find(dictionaries, dictionary, &std::pair<StoredDictionary, Path>::first);
@@ -233,12 +283,16 @@ protected:
 
     /// Each read key with each damaged form, on two starts: a value of another kind must be refused, so that the
     /// newest whole version opens; one that is let through must start cleanly. Older files stay as they were. Called
-    /// on the island, so that the readers are there to ask.
+    /// after a quit, before the game starts again.
     void TryEveryReadKey(const Tree& tree, const std::vector<Path>& paths) {
-        const Currencies balance = MTRGameState::Instance()->Balance();
-        Restart();
+        const Currencies balance = Newest(SaveFiles(City))
+                                       .Get(MTRGameState::StorageKey)
+                                       .As<StoredDictionary>()
+                                       .Get(MTRGameState::BalanceKey)
+                                       .As<Currencies>();
         // The game's start registers the readers that are asked below, and takes up the trees.
         game->WaitUntilTappable("PlayButton");
+        Plant(tree);
         const Files whole = SaveFiles(tree);
         struct Case {
             Path path;
@@ -297,7 +351,7 @@ protected:
                                               ValueWriter::Encode(damaged));
             bool refused = false;
             for (int start = 0; start < 2; ++start) {
-                StartOnIsland();
+                StartAndUse();
                 // Said once: the next save goes above the refused file.
                 refused = refused || TakeLogged(refusal) == 1;
                 EXPECT_TRUE(game->CanTap("ShopButton")) << what << ", start " << start;
@@ -330,14 +384,14 @@ protected:
     }
 
     /// A new game, then the same grown with every kind of building, bought land, a sale, the web service's values,
-    /// the tutorial done, the settings changed, an interstitial shown and a video watched; what the second reads
-    /// beyond the first is tried there.
+    /// the tutorial done, the settings changed, an interstitial shown, a video watched and a package bought; what the
+    /// second reads beyond the first is tried there.
     void TryEveryValueThatAStartReads(const Tree& tree) {
-        StartOnIsland();
+        StartAndUse();
         std::set<std::string> shapes;
         TryEveryReadKey(tree, RecordReadsOfAStart(tree, shapes));
 
-        StartOnIsland();
+        StartAndUse();
         {
             Town town(*game);
             town.LayOutBusyTown();
@@ -361,7 +415,50 @@ protected:
         settings.SetNotificationsEnabled(false);
         settings.SetChristmasSettingEnabled(false);
         ShowAdvertisements();
+        BuyInTheStore();
         TryEveryReadKey(tree, RecordReadsOfAStart(tree, shapes));
+    }
+
+    /// The server's prices, a package bought and paid out, its receipt validated, and a second receipt whose answer
+    /// comes after the game has let go of it, so that it is still owed one.
+    void BuyInTheStore() {
+        constexpr char Api[] = "/mtr2-google/api.php";
+        server.On("/", {.body = "userId=42"});
+        server.OnRequest(Api, [](const LoopbackServer::Request& request) {
+            const std::string action = request.fields.contains("action") ? request.fields.at("action") : "";
+            if (action == "purchase_receipt")
+                return LoopbackServer::Reply{.body = "OK"};
+            if (action == "getallpricepoints")
+                return LoopbackServer::Reply{.body = "a.name=deal\na.euro=1.99\na.available=true\na.gold_value=5\n"
+                                                     "a.category=shop"};
+            return LoopbackServer::Reply{.body = "userId=42"};
+        });
+        Settings::Override("gameApiUrl", server.Url());
+        IAPCatalog<MTR2StoreProduct> catalog(MTRWebService::Instance(), [](const StoredDictionary& metadata) {
+            return std::make_shared<MTR2StoreProduct>(metadata);
+        });
+        MTRStoreManager::Instance()->StartRoutine(catalog.UpdatePricePoints());
+        game->Wait(1);
+        const std::shared_ptr<MTR2StoreProduct> deal = catalog.FindProduct("deal");
+        ASSERT_TRUE(deal);
+        const Currencies before = MTRGameState::Instance()->Balance();
+        MTRStoreManager::Instance()->PurchaseHandler().OnPurchaseSuccess({deal, "1"});
+        game->Wait(1);
+        Town(*game).DismissPopups();
+        EXPECT_EQ(MTRGameState::Instance()->Balance(), before + deal->Currencies());
+        {
+            IAPValidationManager queue(MTRWebService::Instance());
+            queue.AddPurchase(deal->Identifier(), "1", "first");
+            game->Wait(1);
+            queue.AddPurchase(deal->Identifier(), "2", "second");
+        }
+        game->Wait(1);
+        const std::vector<LoopbackServer::Request> asked = server.Requests(Api);
+        EXPECT_EQ(std::ranges::count_if(asked, [](const auto& request) { return request.fields.contains("receipt"); }),
+                  2);
+        const StoredDictionary receipts =
+            Storage::Get(StorageLifecycle::Purchases).GetDictionary("IAPValidationStorage");
+        EXPECT_EQ(receipts.Get("UnverifiedPurchases").As<StoredList>().Count(), 1u);
     }
 
     /// An interstitial shown while the game was in the background, and a rewarded video watched.
@@ -375,6 +472,8 @@ protected:
         interstitials.SetStartInterstitialCounter(1);
         VideoRewards2Manager::Instance().OnVideoWatched();
     }
+
+    LoopbackServer server;
 };
 
 TEST_F(EveryReadValueTest, EveryValueThatAStartReadsOfTheCityIsChecked) {
@@ -387,6 +486,10 @@ TEST_F(EveryReadValueTest, EveryValueThatAStartReadsOfThePlayersTreeIsChecked) {
 
 TEST_F(EveryReadValueTest, EveryValueThatAStartReadsOfTheInstallsTreeIsChecked) {
     TryEveryValueThatAStartReads(InstallsTree);
+}
+
+TEST_F(EveryReadValueTest, EveryValueThatTheStoreReadsOfItsTreeIsChecked) {
+    TryEveryValueThatAStartReads(StoresTree);
 }
 
 } // namespace
