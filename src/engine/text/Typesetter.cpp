@@ -2,9 +2,13 @@
 
 #include "engine/base/Process.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <pango/pangocairo.h>
+#include <vector>
 
 namespace Vantor::Typesetter {
 namespace {
@@ -211,21 +215,73 @@ struct LastMeasured {
     guint serial = 0;
 };
 
-void PaintGlyphs(cairo_t* cairo, const cairo_path_t* glyphs, Color color, float outline, float drop) {
+/// How much of each pixel a path covers, painted once and then laid in colour as often as needed.
+class Coverage {
+public:
+    Coverage(int width, int height)
+        : width(width), height(height), stride(cairo_format_stride_for_width(CAIRO_FORMAT_A8, width)),
+          bytes(std::size_t(stride) * std::size_t(height)),
+          surface(cairo_image_surface_create_for_data(bytes.data(), CAIRO_FORMAT_A8, width, height, stride)),
+          cairo(cairo_create(surface.get())) {}
+
+    /// Drawn in with the picture's own placing of the glyphs.
+    cairo_t* Cairo() const { return cairo.get(); }
+
+    void Finish() { cairo_surface_flush(surface.get()); }
+
+    /// At a pixel of the shape moved `down` pixels, between the two rows that it falls between.
+    float At(int x, int y, float down) const {
+        const float from = float(y) - down, row = std::floor(from), share = from - row;
+        return Row(x, int(row)) * (1 - share) + Row(x, int(row) + 1) * share;
+    }
+
+private:
+    float Row(int x, int y) const {
+        return y < 0 || y >= height ? 0 : float(bytes[std::size_t(y) * std::size_t(stride) + std::size_t(x)]) / 255;
+    }
+
+    int width;
+    int height;
+    int stride;
+    std::vector<unsigned char> bytes;
+    Owned<cairo_surface_t, cairo_surface_destroy> surface;
+    Owned<cairo_t, cairo_destroy> cairo;
+};
+
+/// The glyphs' own shape, and with the outline round them: the outline's stroke, the costliest part of a text, is
+/// traced once though the shadow and the outline both take its shape.
+struct GlyphShapes {
+    Coverage filled;
+    Coverage outlined;
+};
+
+void Trace(const Coverage& coverage, Vector2 corner, float pixelsPerUnit, const cairo_path_t* glyphs) {
+    cairo_t* cairo = coverage.Cairo();
+    cairo_translate(cairo, corner.x, corner.y);
+    cairo_scale(cairo, pixelsPerUnit, pixelsPerUnit);
+    cairo_append_path(cairo, glyphs);
+}
+
+/// Each layer replaces what lies beneath it as far as it covers a pixel, so that a see-through colour does not darken
+/// where the outline and the glyphs overlap.
+void Lay(Image& image, Color color, const Coverage& coverage, float down) {
     if (color.a <= 0)
         return;
-    cairo_save(cairo);
-    cairo_translate(cairo, 0, drop);
-    cairo_append_path(cairo, glyphs);
-    cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
-    // Replaces rather than blends, or a see-through colour would darken where stroke and fill overlap.
-    cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
-    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cairo, 2 * outline);
-    if (outline > 0)
-        cairo_stroke_preserve(cairo);
-    cairo_fill(cairo);
-    cairo_restore(cairo);
+    const std::array<float, 4> own{color.b * color.a, color.g * color.a, color.r * color.a, color.a};
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const float share = coverage.At(x, y, down);
+            if (share <= 0)
+                continue;
+            Pixel& pixel = image.pixels[std::size_t(y) * std::size_t(image.width) + std::size_t(x)];
+            Pixel mixed = 0;
+            for (int channel = 0; channel < 4; ++channel) {
+                const float below = float(pixel >> (8 * channel) & 0xff) / 255;
+                const float value = below + (own[std::size_t(channel)] - below) * share;
+                mixed |= Pixel(std::lround(std::clamp(value, 0.f, 1.f) * 255)) << (8 * channel);
+            }
+            pixel = mixed;
+        }
 }
 
 } // namespace
@@ -263,20 +319,29 @@ TextImage Render(const TextBlock& block, float pixelsPerUnit) {
     const Vector2 corner{toPixels(-ink.x), toPixels(-ink.y)};
     Image image(int(corner.x + toPixels(ink.Max().x)), int(corner.y + toPixels(ink.Max().y + shadow)));
 
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32,
-                                            image.width, image.height, image.width * int(sizeof(Pixel))));
-    const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
-    cairo_translate(cairo.get(), corner.x, corner.y);
-    cairo_scale(cairo.get(), pixelsPerUnit, pixelsPerUnit);
-    paragraph.Trace(cairo.get(), pixelsPerUnit);
-    const Owned<cairo_path_t, cairo_path_destroy> glyphs(cairo_copy_path(cairo.get()));
-    cairo_new_path(cairo.get());
+    GlyphShapes shapes{{image.width, image.height}, {image.width, image.height}};
+    cairo_t* filled = shapes.filled.Cairo();
+    cairo_translate(filled, corner.x, corner.y);
+    cairo_scale(filled, pixelsPerUnit, pixelsPerUnit);
+    paragraph.Trace(filled, pixelsPerUnit);
+    const Owned<cairo_path_t, cairo_path_destroy> glyphs(cairo_copy_path(filled));
+    cairo_fill(filled);
+    shapes.filled.Finish();
+    const Coverage* outlined = &shapes.filled;
+    if (outline > 0) {
+        cairo_t* stroked = shapes.outlined.Cairo();
+        Trace(shapes.outlined, corner, pixelsPerUnit, glyphs.get());
+        cairo_set_line_join(stroked, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(stroked, 2 * outline);
+        cairo_stroke_preserve(stroked);
+        cairo_fill(stroked);
+        shapes.outlined.Finish();
+        outlined = &shapes.outlined;
+    }
 
-    PaintGlyphs(cairo.get(), glyphs.get(), style.shadowColor, outline, shadow);
-    PaintGlyphs(cairo.get(), glyphs.get(), style.outlineColor, outline, 0);
-    PaintGlyphs(cairo.get(), glyphs.get(), style.color, 0, 0);
-    cairo_surface_flush(surface.get());
+    Lay(image, style.shadowColor, *outlined, shadow * pixelsPerUnit);
+    Lay(image, style.outlineColor, *outlined, 0);
+    Lay(image, style.color, shapes.filled, 0);
 
     image.Unpremultiply(ToPixel((outline > 0 ? style.outlineColor : style.color).WithAlpha(0)));
     return {std::move(image), corner};
