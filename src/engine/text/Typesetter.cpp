@@ -276,6 +276,20 @@ struct LastMeasured {
     guint serial = 0;
 };
 
+/// Each byte's share of 255, looked up rather than divided for each pixel of each layer.
+constexpr std::array<float, 256> Shares = [] {
+    std::array<float, 256> shares{};
+    for (std::size_t value = 0; value < shares.size(); ++value)
+        shares[value] = float(value) / 255;
+    return shares;
+}();
+
+/// As `std::lround` for a value from 0 to 255, inline: the part after the point of such a float is exact.
+unsigned RoundedLevel(float value) {
+    const unsigned whole = unsigned(value);
+    return whole + (value - float(whole) >= 0.5f ? 1 : 0);
+}
+
 /// How much of each pixel a path covers, painted once and then laid in colour as often as needed.
 class Coverage {
 public:
@@ -303,16 +317,29 @@ public:
         }
     }
 
-    /// At a pixel of the shape moved `down` pixels, between the two rows that it falls between.
-    float At(int x, int y, float down) const {
-        const float from = float(y) - down, row = std::floor(from), share = from - row;
-        return Row(x, int(row)) * (1 - share) + Row(x, int(row) + 1) * share;
+    /// The two rows that row `y` of the shape moved `down` pixels falls between, and how far it lies into the second.
+    struct Between {
+        const unsigned char* upper;
+        const unsigned char* lower;
+        float share;
+    };
+    Between RowsAt(int y, float down) const {
+        const float from = float(y) - down, row = std::floor(from);
+        return {Row(int(row)), Row(int(row) + 1), from - row};
+    }
+
+    /// At pixel `x` of such a row.
+    static float At(const Between& rows, int x) {
+        return Share(rows.upper, x) * (1 - rows.share) + Share(rows.lower, x) * rows.share;
     }
 
 private:
-    float Row(int x, int y) const {
-        return y < 0 || y >= height ? 0 : float(bytes[std::size_t(y) * std::size_t(stride) + std::size_t(x)]) / 255;
+    /// None outside the shape, where it covers nothing.
+    const unsigned char* Row(int y) const {
+        return y < 0 || y >= height ? nullptr : bytes.data() + std::size_t(y) * std::size_t(stride);
     }
+
+    static float Share(const unsigned char* row, int x) { return row ? Shares[row[x]] : 0; }
 
     int width;
     int height;
@@ -342,20 +369,25 @@ void Lay(Image& image, Color color, const Coverage& coverage, float down) {
     if (color.a <= 0)
         return;
     const std::array<float, 4> own{color.b * color.a, color.g * color.a, color.r * color.a, color.a};
-    for (int y = 0; y < image.height; ++y)
+    for (int y = 0; y < image.height; ++y) {
+        const Coverage::Between rows = coverage.RowsAt(y, down);
+        if (!rows.upper && !rows.lower)
+            continue;
+        Pixel* pixels = image.pixels.data() + std::size_t(y) * std::size_t(image.width);
         for (int x = 0; x < image.width; ++x) {
-            const float share = coverage.At(x, y, down);
+            const float share = Coverage::At(rows, x);
             if (share <= 0)
                 continue;
-            Pixel& pixel = image.pixels[std::size_t(y) * std::size_t(image.width) + std::size_t(x)];
+            Pixel& pixel = pixels[x];
             Pixel mixed = 0;
             for (int channel = 0; channel < 4; ++channel) {
-                const float below = float(pixel >> (8 * channel) & 0xff) / 255;
+                const float below = Shares[pixel >> (8 * channel) & 0xff];
                 const float value = below + (own[std::size_t(channel)] - below) * share;
-                mixed |= Pixel(std::lround(std::clamp(value, 0.f, 1.f) * 255)) << (8 * channel);
+                mixed |= Pixel(RoundedLevel(std::clamp(value, 0.f, 1.f) * 255)) << (8 * channel);
             }
             pixel = mixed;
         }
+    }
 }
 
 void TraceWhole(GlyphShapes& shapes, const Paragraph& paragraph, Vector2 corner, float pixelsPerUnit, float outline) {
