@@ -1,6 +1,7 @@
 #include "engine/text/Typesetter.h"
 
 #include "engine/base/Process.h"
+#include "engine/text/GlyphCache.h"
 
 #include <algorithm>
 #include <array>
@@ -88,6 +89,39 @@ bool RunsRightToLeft(const char* text, const Script& script) {
     return false;
 }
 
+/// A glyph where `Paragraph::Trace` would draw it, in units from the text's top left with y down.
+struct PlacedGlyph {
+    PangoFont* font;
+    PangoGlyph glyph;
+    double x;
+    double y;
+};
+
+/// Attributes that choose or space glyphs but draw nothing of their own; Pango gives an ellipsis one of them.
+constexpr PangoAttrType Undrawn[] = {PANGO_ATTR_LANGUAGE,      PANGO_ATTR_FALLBACK,     PANGO_ATTR_LETTER_SPACING,
+                                     PANGO_ATTR_FONT_FEATURES, PANGO_ATTR_ALLOW_BREAKS, PANGO_ATTR_INSERT_HYPHENS,
+                                     PANGO_ATTR_WORD,          PANGO_ATTR_SENTENCE};
+
+/// Whether a run's glyphs are all drawn by tracing each on its own. Pango itself draws the box of a glyph the fonts
+/// lack, and the lines, backgrounds and shapes of other attributes, and it moves shifted runs.
+bool TracesGlyphByGlyph(const PangoGlyphItem& run) {
+    for (const GSList* attributes = run.item->analysis.extra_attrs; attributes; attributes = attributes->next)
+        if (std::ranges::find(Undrawn, static_cast<const PangoAttribute*>(attributes->data)->klass->type) ==
+            std::end(Undrawn))
+            return false;
+    if (run.y_offset != 0 || run.start_x_offset != 0 || run.end_x_offset != 0 ||
+        !pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run.item->analysis.font)))
+        return false;
+    const PangoGlyphString& glyphs = *run.glyphs;
+    for (int i = 0; i < glyphs.num_glyphs; ++i) {
+        const PangoGlyphInfo& glyph = glyphs.glyphs[i];
+        if (glyph.glyph != PANGO_GLYPH_EMPTY && ((glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG) ||
+                                                 glyph.glyph == PANGO_GLYPH_INVALID_INPUT || glyph.attr.is_color))
+            return false;
+    }
+    return true;
+}
+
 /// A block broken into lines at the largest size that fits.
 class Paragraph {
 public:
@@ -123,6 +157,33 @@ public:
             cairo_move_to(cairo, origin.x, std::round(origin.y * pixelsPerUnit) / pixelsPerUnit);
             pango_cairo_layout_line_path(cairo, Line(i));
         }
+    }
+
+    /// The glyphs as `Trace` places them, in the lines' visual order; none if a line holds what only tracing it whole
+    /// draws as it should.
+    std::optional<std::vector<PlacedGlyph>> Glyphs(float pixelsPerUnit) const {
+        std::vector<PlacedGlyph> placed;
+        for (int i = 0; i < metrics.lineCount; ++i) {
+            const Vector2 origin = LineOrigin(i);
+            const double baseline = std::round(origin.y * pixelsPerUnit) / pixelsPerUnit;
+            int runStart = 0;
+            for (const GSList* runs = Line(i)->runs; runs; runs = runs->next) {
+                const PangoGlyphItem& run = *static_cast<const PangoGlyphItem*>(runs->data);
+                if (!TracesGlyphByGlyph(run))
+                    return std::nullopt;
+                int x = runStart;
+                for (int g = 0; g < run.glyphs->num_glyphs; ++g) {
+                    const PangoGlyphInfo& glyph = run.glyphs->glyphs[g];
+                    if (glyph.glyph != PANGO_GLYPH_EMPTY)
+                        placed.push_back({run.item->analysis.font, glyph.glyph,
+                                          origin.x + double(x + glyph.geometry.x_offset) / PANGO_SCALE,
+                                          baseline + double(glyph.geometry.y_offset) / PANGO_SCALE});
+                    x += glyph.geometry.width;
+                }
+                runStart = x;
+            }
+        }
+        return placed;
     }
 
 private:
@@ -215,6 +276,20 @@ struct LastMeasured {
     guint serial = 0;
 };
 
+/// Each byte's share of 255, looked up rather than divided for each pixel of each layer.
+constexpr std::array<float, 256> Shares = [] {
+    std::array<float, 256> shares{};
+    for (std::size_t value = 0; value < shares.size(); ++value)
+        shares[value] = float(value) / 255;
+    return shares;
+}();
+
+/// As `std::lround` for a value from 0 to 255, inline: the part after the point of such a float is exact.
+unsigned RoundedLevel(float value) {
+    const unsigned whole = unsigned(value);
+    return whole + (value - float(whole) >= 0.5f ? 1 : 0);
+}
+
 /// How much of each pixel a path covers, painted once and then laid in colour as often as needed.
 class Coverage {
 public:
@@ -229,16 +304,42 @@ public:
 
     void Finish() { cairo_surface_flush(surface.get()); }
 
-    /// At a pixel of the shape moved `down` pixels, between the two rows that it falls between.
-    float At(int x, int y, float down) const {
-        const float from = float(y) - down, row = std::floor(from), share = from - row;
-        return Row(x, int(row)) * (1 - share) + Row(x, int(row) + 1) * share;
+    /// Adds a shape whose top left pixel lies at (x, y), as the union of two independent coverages.
+    void Unite(const std::vector<std::uint8_t>& shape, int shapeWidth, int shapeHeight, int x, int y) {
+        const int fromX = std::max(0, -x), toX = std::min(shapeWidth, width - x);
+        for (int row = std::max(0, -y); row < std::min(shapeHeight, height - y); ++row) {
+            const std::uint8_t* from = shape.data() + std::size_t(row) * std::size_t(shapeWidth);
+            unsigned char* to = bytes.data() + std::size_t(y + row) * std::size_t(stride) + std::size_t(x);
+            for (int column = fromX; column < toX; ++column) {
+                const unsigned below = to[column], added = from[column];
+                to[column] = (unsigned char)(below + ((255 - below) * added + 127) / 255);
+            }
+        }
+    }
+
+    /// The two rows that row `y` of the shape moved `down` pixels falls between, and how far it lies into the second.
+    struct Between {
+        const unsigned char* upper;
+        const unsigned char* lower;
+        float share;
+    };
+    Between RowsAt(int y, float down) const {
+        const float from = float(y) - down, row = std::floor(from);
+        return {Row(int(row)), Row(int(row) + 1), from - row};
+    }
+
+    /// At pixel `x` of such a row.
+    static float At(const Between& rows, int x) {
+        return Share(rows.upper, x) * (1 - rows.share) + Share(rows.lower, x) * rows.share;
     }
 
 private:
-    float Row(int x, int y) const {
-        return y < 0 || y >= height ? 0 : float(bytes[std::size_t(y) * std::size_t(stride) + std::size_t(x)]) / 255;
+    /// None outside the shape, where it covers nothing.
+    const unsigned char* Row(int y) const {
+        return y < 0 || y >= height ? nullptr : bytes.data() + std::size_t(y) * std::size_t(stride);
     }
+
+    static float Share(const unsigned char* row, int x) { return row ? Shares[row[x]] : 0; }
 
     int width;
     int height;
@@ -268,20 +369,94 @@ void Lay(Image& image, Color color, const Coverage& coverage, float down) {
     if (color.a <= 0)
         return;
     const std::array<float, 4> own{color.b * color.a, color.g * color.a, color.r * color.a, color.a};
-    for (int y = 0; y < image.height; ++y)
+    for (int y = 0; y < image.height; ++y) {
+        const Coverage::Between rows = coverage.RowsAt(y, down);
+        if (!rows.upper && !rows.lower)
+            continue;
+        Pixel* pixels = image.pixels.data() + std::size_t(y) * std::size_t(image.width);
         for (int x = 0; x < image.width; ++x) {
-            const float share = coverage.At(x, y, down);
+            const float share = Coverage::At(rows, x);
             if (share <= 0)
                 continue;
-            Pixel& pixel = image.pixels[std::size_t(y) * std::size_t(image.width) + std::size_t(x)];
+            Pixel& pixel = pixels[x];
             Pixel mixed = 0;
             for (int channel = 0; channel < 4; ++channel) {
-                const float below = float(pixel >> (8 * channel) & 0xff) / 255;
+                const float below = Shares[pixel >> (8 * channel) & 0xff];
                 const float value = below + (own[std::size_t(channel)] - below) * share;
-                mixed |= Pixel(std::lround(std::clamp(value, 0.f, 1.f) * 255)) << (8 * channel);
+                mixed |= Pixel(RoundedLevel(std::clamp(value, 0.f, 1.f) * 255)) << (8 * channel);
             }
             pixel = mixed;
         }
+    }
+}
+
+void TraceWhole(GlyphShapes& shapes, const Paragraph& paragraph, Vector2 corner, float pixelsPerUnit, float outline) {
+    cairo_t* filled = shapes.filled.Cairo();
+    cairo_translate(filled, corner.x, corner.y);
+    cairo_scale(filled, pixelsPerUnit, pixelsPerUnit);
+    paragraph.Trace(filled, pixelsPerUnit);
+    const Owned<cairo_path_t, cairo_path_destroy> glyphs(cairo_copy_path(filled));
+    cairo_fill(filled);
+    shapes.filled.Finish();
+    if (outline > 0) {
+        cairo_t* stroked = shapes.outlined.Cairo();
+        Trace(shapes.outlined, corner, pixelsPerUnit, glyphs.get());
+        cairo_set_line_join(stroked, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(stroked, 2 * outline);
+        cairo_stroke_preserve(stroked);
+        cairo_fill(stroked);
+        shapes.outlined.Finish();
+    }
+}
+
+/// From the glyphs traced for earlier texts, tracing only those that are new.
+void Compose(GlyphShapes& shapes, const std::vector<PlacedGlyph>& glyphs, Vector2 corner, float pixelsPerUnit,
+             float outline) {
+    GlyphCache& cache = GlyphCache::Current();
+    for (const PlacedGlyph& glyph : glyphs) {
+        const GlyphCache::Placed placed =
+            cache.Place(glyph.font, glyph.glyph, corner.x + double(pixelsPerUnit) * glyph.x,
+                        corner.y + double(pixelsPerUnit) * glyph.y, pixelsPerUnit, outline);
+        const GlyphCoverage& coverage = *placed.coverage;
+        const int x = placed.x + coverage.left, y = placed.y + coverage.top;
+        shapes.filled.Unite(coverage.filled, coverage.width, coverage.height, x, y);
+        if (outline > 0)
+            shapes.outlined.Unite(coverage.outlined, coverage.width, coverage.height, x, y);
+    }
+}
+
+TextImage Draw(const TextBlock& block, float pixelsPerUnit, bool glyphByGlyph) {
+    const LastMeasured& last = Process::State<LastMeasured>();
+    std::optional<Paragraph> own;
+    const bool measured = last.paragraph && last.serial == pango_context_get_serial(Context()) && last.block == block;
+    const Paragraph& paragraph = measured ? *last.paragraph : own.emplace(block);
+    const TextStyle& style = block.style;
+    const float shrunk = paragraph.Metrics().fontSize / style.size;
+    const float outline = style.outline * shrunk;
+    const float shadow = style.shadow * shrunk;
+
+    const Rect ink = paragraph.Ink();
+    const auto toPixels = [&](float units) {
+        return std::min(std::ceil((units + outline) * pixelsPerUnit) + 1, float(Image::LargestSide) / 2);
+    };
+    const Vector2 corner{toPixels(-ink.x), toPixels(-ink.y)};
+    Image image(int(corner.x + toPixels(ink.Max().x)), int(corner.y + toPixels(ink.Max().y + shadow)));
+
+    GlyphShapes shapes{{image.width, image.height}, {image.width, image.height}};
+    const std::optional<std::vector<PlacedGlyph>> glyphs =
+        glyphByGlyph ? paragraph.Glyphs(pixelsPerUnit) : std::nullopt;
+    if (glyphs)
+        Compose(shapes, *glyphs, corner, pixelsPerUnit, outline);
+    else
+        TraceWhole(shapes, paragraph, corner, pixelsPerUnit, outline);
+    const Coverage& outlined = outline > 0 ? shapes.outlined : shapes.filled;
+
+    Lay(image, style.shadowColor, outlined, shadow * pixelsPerUnit);
+    Lay(image, style.outlineColor, outlined, 0);
+    Lay(image, style.color, shapes.filled, 0);
+
+    image.Unpremultiply(ToPixel((outline > 0 ? style.outlineColor : style.color).WithAlpha(0)));
+    return {std::move(image), corner};
 }
 
 } // namespace
@@ -303,48 +478,11 @@ int LinesThatFit(float height, float fontSize) {
 }
 
 TextImage Render(const TextBlock& block, float pixelsPerUnit) {
-    const LastMeasured& last = Process::State<LastMeasured>();
-    std::optional<Paragraph> own;
-    const bool measured = last.paragraph && last.serial == pango_context_get_serial(Context()) && last.block == block;
-    const Paragraph& paragraph = measured ? *last.paragraph : own.emplace(block);
-    const TextStyle& style = block.style;
-    const float shrunk = paragraph.Metrics().fontSize / style.size;
-    const float outline = style.outline * shrunk;
-    const float shadow = style.shadow * shrunk;
+    return Draw(block, pixelsPerUnit, true);
+}
 
-    const Rect ink = paragraph.Ink();
-    const auto toPixels = [&](float units) {
-        return std::min(std::ceil((units + outline) * pixelsPerUnit) + 1, float(Image::LargestSide) / 2);
-    };
-    const Vector2 corner{toPixels(-ink.x), toPixels(-ink.y)};
-    Image image(int(corner.x + toPixels(ink.Max().x)), int(corner.y + toPixels(ink.Max().y + shadow)));
-
-    GlyphShapes shapes{{image.width, image.height}, {image.width, image.height}};
-    cairo_t* filled = shapes.filled.Cairo();
-    cairo_translate(filled, corner.x, corner.y);
-    cairo_scale(filled, pixelsPerUnit, pixelsPerUnit);
-    paragraph.Trace(filled, pixelsPerUnit);
-    const Owned<cairo_path_t, cairo_path_destroy> glyphs(cairo_copy_path(filled));
-    cairo_fill(filled);
-    shapes.filled.Finish();
-    const Coverage* outlined = &shapes.filled;
-    if (outline > 0) {
-        cairo_t* stroked = shapes.outlined.Cairo();
-        Trace(shapes.outlined, corner, pixelsPerUnit, glyphs.get());
-        cairo_set_line_join(stroked, CAIRO_LINE_JOIN_ROUND);
-        cairo_set_line_width(stroked, 2 * outline);
-        cairo_stroke_preserve(stroked);
-        cairo_fill(stroked);
-        shapes.outlined.Finish();
-        outlined = &shapes.outlined;
-    }
-
-    Lay(image, style.shadowColor, *outlined, shadow * pixelsPerUnit);
-    Lay(image, style.outlineColor, *outlined, 0);
-    Lay(image, style.color, shapes.filled, 0);
-
-    image.Unpremultiply(ToPixel((outline > 0 ? style.outlineColor : style.color).WithAlpha(0)));
-    return {std::move(image), corner};
+TextImage RenderTracedWhole(const TextBlock& block, float pixelsPerUnit) {
+    return Draw(block, pixelsPerUnit, false);
 }
 
 float AlignmentShare(const TextBlock& block) {
