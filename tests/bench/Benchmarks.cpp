@@ -10,6 +10,7 @@
 #include "engine/base/Process.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SoftwareCanvas.h"
+#include "engine/text/Typesetter.h"
 #include "ui/hud/HUDConfirmState.h"
 #include "ui/popups/PopupManager.h"
 #include "world/grid/IsometricGrid.h"
@@ -171,6 +172,27 @@ void LoadCity(benchmark::State& state, Extent extent) {
     city.Kill();
 }
 
+/// The top bar's residents count at 1280 x 720 as it climbs, each value a new text, measured and drawn as its label
+/// does; `whole` traces each text whole, as every text was drawn before the glyphs were kept. It needs no city.
+void TypesetCount(benchmark::State& state, bool whole) {
+    constexpr float PixelsPerUnit = 720.f / 768;
+    Vantor::TextBlock block{.style = {.size = 20,
+                                      .bold = true,
+                                      .outline = 20.f / 13,
+                                      .outlineColor = Vantor::Color::Hex(0x16305c),
+                                      .shadow = 20.f / 15,
+                                      .shadowColor = Vantor::Color::Hex(0x16305c)},
+                            .box = {120, 26},
+                            .language = "English"};
+    int residents = 16233;
+    for (auto _ : state) {
+        block.text = std::to_string(residents++) + "/40030";
+        Vantor::Typesetter::Measure(block);
+        benchmark::DoNotOptimize(whole ? Vantor::Typesetter::RenderTracedWhole(block, PixelsPerUnit)
+                                       : Vantor::Typesetter::Render(block, PixelsPerUnit));
+    }
+}
+
 void Register() {
     using Measure = void (*)(benchmark::State&, Extent);
     constexpr std::pair<const char*, Measure> Measures[] = {
@@ -190,6 +212,11 @@ void Register() {
             if (measure == PaintFrame || measure == PaintWholeFrame)
                 benchmark->MeasureProcessCPUTime()->UseRealTime()->Iterations(PaintedFrames);
         }
+    for (const auto& [name, whole] : {std::pair{"TypesetCount/kept", false}, std::pair{"TypesetCount/whole", true}})
+        benchmark::RegisterBenchmark(name, TypesetCount, whole)
+            ->Unit(benchmark::kMicrosecond)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
 }
 
 /// The saves go to memory, so that the disk's flush is not what is measured.

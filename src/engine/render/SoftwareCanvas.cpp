@@ -6,6 +6,7 @@
 
 #include <array>
 #include <atomic>
+#include <mutex>
 #include <span>
 #include <thread>
 
@@ -33,8 +34,39 @@ public:
         return bordered.Cropped({region.x + 1, region.y + 1, region.width, region.height});
     }
 
+    /// Whether any of the texels that a pixel at this texel mixes may be seen, block by block of texels: most of a
+    /// turned quad's box is often see-through, and a block tells that for many pixels at one look.
+    bool MaySeeAround(int x, int y) const {
+        std::call_once(blocksMade, [this] { MakeBlocks(); });
+        return blocks[std::size_t(y / Block) * std::size_t(blocksAcross) + std::size_t(x / Block)];
+    }
+
     const Image bordered;
     const bool pointFiltered;
+
+private:
+    static constexpr int Block = 4;
+
+    /// A block holds whether any texel in it, or in the column to its right or the row below it, is not transparent.
+    void MakeBlocks() const {
+        blocksAcross = (bordered.width + Block - 1) / Block;
+        const int blocksDown = (bordered.height + Block - 1) / Block;
+        blocks.assign(std::size_t(blocksAcross) * std::size_t(blocksDown), false);
+        for (int y = 0; y < bordered.height; ++y)
+            for (int x = 0; x < bordered.width; ++x) {
+                if (bordered.At(x, y) >> 24 == 0)
+                    continue;
+                // The blocks of the texels whose pixels mix this one in: it, the one to its left and those above.
+                for (const int row : {y / Block, (y - 1) / Block})
+                    for (const int column : {x / Block, (x - 1) / Block})
+                        if (row >= 0 && column >= 0)
+                            blocks[std::size_t(row) * std::size_t(blocksAcross) + std::size_t(column)] = true;
+            }
+    }
+
+    mutable std::once_flag blocksMade;
+    mutable int blocksAcross = 0;
+    mutable std::vector<bool> blocks;
 };
 
 /// The first pixel whose centre is at or after `edge`, kept within `low` and `high`.
@@ -137,8 +169,11 @@ public:
                     const int tileEnd = std::min(to, (x / TileWidth + 1) * TileWidth);
                     for (; x < tileEnd && !marked[column]; ++x) {
                         const int step = x - from;
-                        const Pixel* texel = texels->pixels.data() + ((walk.x + step * walk.stepX) >> 16) +
-                                             std::ptrdiff_t((walk.y + step * walk.stepY) >> 16) * pitch;
+                        const int texelX = (walk.x + step * walk.stepX) >> 16,
+                                  texelY = (walk.y + step * walk.stepY) >> 16;
+                        if (!texture->MaySeeAround(texelX, texelY))
+                            continue;
+                        const Pixel* texel = texels->pixels.data() + texelX + std::ptrdiff_t(texelY) * pitch;
                         if ((texel[0] | texel[1] | texel[pitch] | texel[pitch + 1]) >> 24 != 0)
                             marked[column] = true;
                     }

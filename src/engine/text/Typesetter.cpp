@@ -1,10 +1,15 @@
 #include "engine/text/Typesetter.h"
 
 #include "engine/base/Process.h"
+#include "engine/text/GlyphCache.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <pango/pangocairo.h>
+#include <vector>
 
 namespace Vantor::Typesetter {
 namespace {
@@ -84,6 +89,39 @@ bool RunsRightToLeft(const char* text, const Script& script) {
     return false;
 }
 
+/// A glyph where `Paragraph::Trace` would draw it, in units from the text's top left with y down.
+struct PlacedGlyph {
+    PangoFont* font;
+    PangoGlyph glyph;
+    double x;
+    double y;
+};
+
+/// Attributes that choose or space glyphs but draw nothing of their own; Pango gives an ellipsis one of them.
+constexpr PangoAttrType Undrawn[] = {PANGO_ATTR_LANGUAGE,      PANGO_ATTR_FALLBACK,     PANGO_ATTR_LETTER_SPACING,
+                                     PANGO_ATTR_FONT_FEATURES, PANGO_ATTR_ALLOW_BREAKS, PANGO_ATTR_INSERT_HYPHENS,
+                                     PANGO_ATTR_WORD,          PANGO_ATTR_SENTENCE};
+
+/// Whether a run's glyphs are all drawn by tracing each on its own. Pango itself draws the box of a glyph the fonts
+/// lack, and the lines, backgrounds and shapes of other attributes, and it moves shifted runs.
+bool TracesGlyphByGlyph(const PangoGlyphItem& run) {
+    for (const GSList* attributes = run.item->analysis.extra_attrs; attributes; attributes = attributes->next)
+        if (std::ranges::find(Undrawn, static_cast<const PangoAttribute*>(attributes->data)->klass->type) ==
+            std::end(Undrawn))
+            return false;
+    if (run.y_offset != 0 || run.start_x_offset != 0 || run.end_x_offset != 0 ||
+        !pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run.item->analysis.font)))
+        return false;
+    const PangoGlyphString& glyphs = *run.glyphs;
+    for (int i = 0; i < glyphs.num_glyphs; ++i) {
+        const PangoGlyphInfo& glyph = glyphs.glyphs[i];
+        if (glyph.glyph != PANGO_GLYPH_EMPTY && ((glyph.glyph & PANGO_GLYPH_UNKNOWN_FLAG) ||
+                                                 glyph.glyph == PANGO_GLYPH_INVALID_INPUT || glyph.attr.is_color))
+            return false;
+    }
+    return true;
+}
+
 /// A block broken into lines at the largest size that fits.
 class Paragraph {
 public:
@@ -119,6 +157,33 @@ public:
             cairo_move_to(cairo, origin.x, std::round(origin.y * pixelsPerUnit) / pixelsPerUnit);
             pango_cairo_layout_line_path(cairo, Line(i));
         }
+    }
+
+    /// The glyphs as `Trace` places them, in the lines' visual order; none if a line holds what only tracing it whole
+    /// draws as it should.
+    std::optional<std::vector<PlacedGlyph>> Glyphs(float pixelsPerUnit) const {
+        std::vector<PlacedGlyph> placed;
+        for (int i = 0; i < metrics.lineCount; ++i) {
+            const Vector2 origin = LineOrigin(i);
+            const double baseline = std::round(origin.y * pixelsPerUnit) / pixelsPerUnit;
+            int runStart = 0;
+            for (const GSList* runs = Line(i)->runs; runs; runs = runs->next) {
+                const PangoGlyphItem& run = *static_cast<const PangoGlyphItem*>(runs->data);
+                if (!TracesGlyphByGlyph(run))
+                    return std::nullopt;
+                int x = runStart;
+                for (int g = 0; g < run.glyphs->num_glyphs; ++g) {
+                    const PangoGlyphInfo& glyph = run.glyphs->glyphs[g];
+                    if (glyph.glyph != PANGO_GLYPH_EMPTY)
+                        placed.push_back({run.item->analysis.font, glyph.glyph,
+                                          origin.x + double(x + glyph.geometry.x_offset) / PANGO_SCALE,
+                                          baseline + double(glyph.geometry.y_offset) / PANGO_SCALE});
+                    x += glyph.geometry.width;
+                }
+                runStart = x;
+            }
+        }
+        return placed;
     }
 
 private:
@@ -211,21 +276,187 @@ struct LastMeasured {
     guint serial = 0;
 };
 
-void PaintGlyphs(cairo_t* cairo, const cairo_path_t* glyphs, Color color, float outline, float drop) {
+/// Each byte's share of 255, looked up rather than divided for each pixel of each layer.
+constexpr std::array<float, 256> Shares = [] {
+    std::array<float, 256> shares{};
+    for (std::size_t value = 0; value < shares.size(); ++value)
+        shares[value] = float(value) / 255;
+    return shares;
+}();
+
+/// As `std::lround` for a value from 0 to 255, inline: the part after the point of such a float is exact.
+unsigned RoundedLevel(float value) {
+    const unsigned whole = unsigned(value);
+    return whole + (value - float(whole) >= 0.5f ? 1 : 0);
+}
+
+/// How much of each pixel a path covers, painted once and then laid in colour as often as needed.
+class Coverage {
+public:
+    Coverage(int width, int height)
+        : width(width), height(height), stride(cairo_format_stride_for_width(CAIRO_FORMAT_A8, width)),
+          bytes(std::size_t(stride) * std::size_t(height)),
+          surface(cairo_image_surface_create_for_data(bytes.data(), CAIRO_FORMAT_A8, width, height, stride)),
+          cairo(cairo_create(surface.get())) {}
+
+    /// Drawn in with the picture's own placing of the glyphs.
+    cairo_t* Cairo() const { return cairo.get(); }
+
+    void Finish() { cairo_surface_flush(surface.get()); }
+
+    /// Adds a shape whose top left pixel lies at (x, y), as the union of two independent coverages.
+    void Unite(const std::vector<std::uint8_t>& shape, int shapeWidth, int shapeHeight, int x, int y) {
+        const int fromX = std::max(0, -x), toX = std::min(shapeWidth, width - x);
+        for (int row = std::max(0, -y); row < std::min(shapeHeight, height - y); ++row) {
+            const std::uint8_t* from = shape.data() + std::size_t(row) * std::size_t(shapeWidth);
+            unsigned char* to = bytes.data() + std::size_t(y + row) * std::size_t(stride) + std::size_t(x);
+            for (int column = fromX; column < toX; ++column) {
+                const unsigned below = to[column], added = from[column];
+                to[column] = (unsigned char)(below + ((255 - below) * added + 127) / 255);
+            }
+        }
+    }
+
+    /// The two rows that row `y` of the shape moved `down` pixels falls between, and how far it lies into the second.
+    struct Between {
+        const unsigned char* upper;
+        const unsigned char* lower;
+        float share;
+    };
+    Between RowsAt(int y, float down) const {
+        const float from = float(y) - down, row = std::floor(from);
+        return {Row(int(row)), Row(int(row) + 1), from - row};
+    }
+
+    /// At pixel `x` of such a row.
+    static float At(const Between& rows, int x) {
+        return Share(rows.upper, x) * (1 - rows.share) + Share(rows.lower, x) * rows.share;
+    }
+
+private:
+    /// None outside the shape, where it covers nothing.
+    const unsigned char* Row(int y) const {
+        return y < 0 || y >= height ? nullptr : bytes.data() + std::size_t(y) * std::size_t(stride);
+    }
+
+    static float Share(const unsigned char* row, int x) { return row ? Shares[row[x]] : 0; }
+
+    int width;
+    int height;
+    int stride;
+    std::vector<unsigned char> bytes;
+    Owned<cairo_surface_t, cairo_surface_destroy> surface;
+    Owned<cairo_t, cairo_destroy> cairo;
+};
+
+/// The glyphs' own shape, and with the outline round them: the outline's stroke, the costliest part of a text, is
+/// traced once though the shadow and the outline both take its shape.
+struct GlyphShapes {
+    Coverage filled;
+    Coverage outlined;
+};
+
+void Trace(const Coverage& coverage, Vector2 corner, float pixelsPerUnit, const cairo_path_t* glyphs) {
+    cairo_t* cairo = coverage.Cairo();
+    cairo_translate(cairo, corner.x, corner.y);
+    cairo_scale(cairo, pixelsPerUnit, pixelsPerUnit);
+    cairo_append_path(cairo, glyphs);
+}
+
+/// Each layer replaces what lies beneath it as far as it covers a pixel, so that a see-through colour does not darken
+/// where the outline and the glyphs overlap.
+void Lay(Image& image, Color color, const Coverage& coverage, float down) {
     if (color.a <= 0)
         return;
-    cairo_save(cairo);
-    cairo_translate(cairo, 0, drop);
-    cairo_append_path(cairo, glyphs);
-    cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
-    // Replaces rather than blends, or a see-through colour would darken where stroke and fill overlap.
-    cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
-    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_line_width(cairo, 2 * outline);
-    if (outline > 0)
-        cairo_stroke_preserve(cairo);
-    cairo_fill(cairo);
-    cairo_restore(cairo);
+    const std::array<float, 4> own{color.b * color.a, color.g * color.a, color.r * color.a, color.a};
+    for (int y = 0; y < image.height; ++y) {
+        const Coverage::Between rows = coverage.RowsAt(y, down);
+        if (!rows.upper && !rows.lower)
+            continue;
+        Pixel* pixels = image.pixels.data() + std::size_t(y) * std::size_t(image.width);
+        for (int x = 0; x < image.width; ++x) {
+            const float share = Coverage::At(rows, x);
+            if (share <= 0)
+                continue;
+            Pixel& pixel = pixels[x];
+            Pixel mixed = 0;
+            for (int channel = 0; channel < 4; ++channel) {
+                const float below = Shares[pixel >> (8 * channel) & 0xff];
+                const float value = below + (own[std::size_t(channel)] - below) * share;
+                mixed |= Pixel(RoundedLevel(std::clamp(value, 0.f, 1.f) * 255)) << (8 * channel);
+            }
+            pixel = mixed;
+        }
+    }
+}
+
+void TraceWhole(GlyphShapes& shapes, const Paragraph& paragraph, Vector2 corner, float pixelsPerUnit, float outline) {
+    cairo_t* filled = shapes.filled.Cairo();
+    cairo_translate(filled, corner.x, corner.y);
+    cairo_scale(filled, pixelsPerUnit, pixelsPerUnit);
+    paragraph.Trace(filled, pixelsPerUnit);
+    const Owned<cairo_path_t, cairo_path_destroy> glyphs(cairo_copy_path(filled));
+    cairo_fill(filled);
+    shapes.filled.Finish();
+    if (outline > 0) {
+        cairo_t* stroked = shapes.outlined.Cairo();
+        Trace(shapes.outlined, corner, pixelsPerUnit, glyphs.get());
+        cairo_set_line_join(stroked, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(stroked, 2 * outline);
+        cairo_stroke_preserve(stroked);
+        cairo_fill(stroked);
+        shapes.outlined.Finish();
+    }
+}
+
+/// From the glyphs traced for earlier texts, tracing only those that are new.
+void Compose(GlyphShapes& shapes, const std::vector<PlacedGlyph>& glyphs, Vector2 corner, float pixelsPerUnit,
+             float outline) {
+    GlyphCache& cache = GlyphCache::Current();
+    for (const PlacedGlyph& glyph : glyphs) {
+        const GlyphCache::Placed placed =
+            cache.Place(glyph.font, glyph.glyph, corner.x + double(pixelsPerUnit) * glyph.x,
+                        corner.y + double(pixelsPerUnit) * glyph.y, pixelsPerUnit, outline);
+        const GlyphCoverage& coverage = *placed.coverage;
+        const int x = placed.x + coverage.left, y = placed.y + coverage.top;
+        shapes.filled.Unite(coverage.filled, coverage.width, coverage.height, x, y);
+        if (outline > 0)
+            shapes.outlined.Unite(coverage.outlined, coverage.width, coverage.height, x, y);
+    }
+}
+
+TextImage Draw(const TextBlock& block, float pixelsPerUnit, bool glyphByGlyph) {
+    const LastMeasured& last = Process::State<LastMeasured>();
+    std::optional<Paragraph> own;
+    const bool measured = last.paragraph && last.serial == pango_context_get_serial(Context()) && last.block == block;
+    const Paragraph& paragraph = measured ? *last.paragraph : own.emplace(block);
+    const TextStyle& style = block.style;
+    const float shrunk = paragraph.Metrics().fontSize / style.size;
+    const float outline = style.outline * shrunk;
+    const float shadow = style.shadow * shrunk;
+
+    const Rect ink = paragraph.Ink();
+    const auto toPixels = [&](float units) {
+        return std::min(std::ceil((units + outline) * pixelsPerUnit) + 1, float(Image::LargestSide) / 2);
+    };
+    const Vector2 corner{toPixels(-ink.x), toPixels(-ink.y)};
+    Image image(int(corner.x + toPixels(ink.Max().x)), int(corner.y + toPixels(ink.Max().y + shadow)));
+
+    GlyphShapes shapes{{image.width, image.height}, {image.width, image.height}};
+    const std::optional<std::vector<PlacedGlyph>> glyphs =
+        glyphByGlyph ? paragraph.Glyphs(pixelsPerUnit) : std::nullopt;
+    if (glyphs)
+        Compose(shapes, *glyphs, corner, pixelsPerUnit, outline);
+    else
+        TraceWhole(shapes, paragraph, corner, pixelsPerUnit, outline);
+    const Coverage& outlined = outline > 0 ? shapes.outlined : shapes.filled;
+
+    Lay(image, style.shadowColor, outlined, shadow * pixelsPerUnit);
+    Lay(image, style.outlineColor, outlined, 0);
+    Lay(image, style.color, shapes.filled, 0);
+
+    image.Unpremultiply(ToPixel((outline > 0 ? style.outlineColor : style.color).WithAlpha(0)));
+    return {std::move(image), corner};
 }
 
 } // namespace
@@ -247,39 +478,11 @@ int LinesThatFit(float height, float fontSize) {
 }
 
 TextImage Render(const TextBlock& block, float pixelsPerUnit) {
-    const LastMeasured& last = Process::State<LastMeasured>();
-    std::optional<Paragraph> own;
-    const bool measured = last.paragraph && last.serial == pango_context_get_serial(Context()) && last.block == block;
-    const Paragraph& paragraph = measured ? *last.paragraph : own.emplace(block);
-    const TextStyle& style = block.style;
-    const float shrunk = paragraph.Metrics().fontSize / style.size;
-    const float outline = style.outline * shrunk;
-    const float shadow = style.shadow * shrunk;
+    return Draw(block, pixelsPerUnit, true);
+}
 
-    const Rect ink = paragraph.Ink();
-    const auto toPixels = [&](float units) {
-        return std::min(std::ceil((units + outline) * pixelsPerUnit) + 1, float(Image::LargestSide) / 2);
-    };
-    const Vector2 corner{toPixels(-ink.x), toPixels(-ink.y)};
-    Image image(int(corner.x + toPixels(ink.Max().x)), int(corner.y + toPixels(ink.Max().y + shadow)));
-
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32,
-                                            image.width, image.height, image.width * int(sizeof(Pixel))));
-    const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
-    cairo_translate(cairo.get(), corner.x, corner.y);
-    cairo_scale(cairo.get(), pixelsPerUnit, pixelsPerUnit);
-    paragraph.Trace(cairo.get(), pixelsPerUnit);
-    const Owned<cairo_path_t, cairo_path_destroy> glyphs(cairo_copy_path(cairo.get()));
-    cairo_new_path(cairo.get());
-
-    PaintGlyphs(cairo.get(), glyphs.get(), style.shadowColor, outline, shadow);
-    PaintGlyphs(cairo.get(), glyphs.get(), style.outlineColor, outline, 0);
-    PaintGlyphs(cairo.get(), glyphs.get(), style.color, 0, 0);
-    cairo_surface_flush(surface.get());
-
-    image.Unpremultiply(ToPixel((outline > 0 ? style.outlineColor : style.color).WithAlpha(0)));
-    return {std::move(image), corner};
+TextImage RenderTracedWhole(const TextBlock& block, float pixelsPerUnit) {
+    return Draw(block, pixelsPerUnit, false);
 }
 
 float AlignmentShare(const TextBlock& block) {

@@ -49,7 +49,11 @@ constexpr float LineHeight = 1.3f;
 TextMetrics Measure(const TextBlock& block);
 /// How many lines of that font size a box of that height holds. The air above and below a line may stick out.
 int LinesThatFit(float height, float fontSize);
+/// Glyphs traced for earlier texts are reused, each at the nearest eighth of a pixel to its place.
 TextImage Render(const TextBlock& block, float pixelsPerUnit);
+/// Traces the whole text as one shape, which `Render` does too wherever its glyphs cannot be drawn one by one. A text
+/// from `Render` is this one within a few levels at the edges of its glyphs.
+TextImage RenderTracedWhole(const TextBlock& block, float pixelsPerUnit);
 /// How much of the spare width lies to the left of a line: 0, 0.5 or 1.
 float AlignmentShare(const TextBlock& block);
 

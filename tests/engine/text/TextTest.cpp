@@ -1,3 +1,4 @@
+#include "engine/text/GlyphCache.h"
 #include "engine/text/Localization.h"
 #include "engine/text/TextCache.h"
 #include "support/EngineTest.h"
@@ -88,6 +89,87 @@ TEST_F(TextTest, JapaneseAndChineseGetTheirOwnFormsOfACharacter) {
         return Typesetter::Render(Block("直", {40, 40}, language), 2).image.pixels;
     };
     EXPECT_NE(pixels("Japanese"), pixels("Chinese_Simplified"));
+}
+
+/// How far two pictures of a text lie apart as they look once laid: in levels of a premultiplied channel, the largest
+/// and the mean over the pixels.
+struct Difference {
+    int largest = 0;
+    double mean = 0;
+};
+
+Difference Compare(const Image& one, const Image& other) {
+    if (one.width != other.width || one.height != other.height)
+        return {255, 255};
+    const auto laid = [](Pixel pixel, int channel) {
+        return int(pixel >> (8 * channel) & 0xff) * int(pixel >> 24) / 255;
+    };
+    Difference difference;
+    for (std::size_t i = 0; i < one.pixels.size(); ++i)
+        for (int channel = 0; channel < 4; ++channel) {
+            const int apart = std::abs(laid(one.pixels[i], channel) - laid(other.pixels[i], channel));
+            difference.largest = std::max(difference.largest, apart);
+            difference.mean += double(apart) / double(4 * one.pixels.size());
+        }
+    return difference;
+}
+
+TEST_F(TextTest, ATextPutTogetherFromTracedGlyphsLooksAsTracedWhole) {
+    const TextStyle outlined{.size = 20,
+                             .bold = true,
+                             .outline = 20.f / 13,
+                             .outlineColor = Color::Hex(0x16305c),
+                             .shadow = 20.f / 15,
+                             .shadowColor = Color::Hex(0x16305c)};
+    const struct {
+        const char* text;
+        const char* language;
+        TextStyle style;
+        float pixelsPerUnit;
+        Vector2 box = {240, 200};
+    } samples[] = {
+        {"16233/40030", "English", outlined, 0.9375f},
+        {"16234/40030", "English", outlined, 0.9375f},
+        {"16234/40031", "English", outlined, 1.5f},
+        {"Welcome to the island, where your new city will grow", "English", outlined, 0.9375f},
+        {"Добро пожаловать на остров", "Russian", {.size = 22, .color = Color::Hex(0x24508f)}, 1},
+        {"Sam مرحبًا بك في الجزيرة حيث ستنمو مدينتك", "Arabic", outlined, 0.9375f},
+        {"欢迎来到海岛，你的新城市将在这里成长起来", "Chinese_Simplified", outlined, 2},
+        {"ยินดีต้อนรับสู่เกาะที่เมืองใหม่ของคุณ", "Thai", {.size = 16, .color = Color::Hex(0x6c7f9c)}, 0.9375f},
+        {"Einstellungen\u200bund noch viel mehr, das nicht passt", "German", outlined, 0.9375f, {100, 26}},
+    };
+    const auto blockOf = [](const auto& sample) {
+        TextBlock block = Block(sample.text, sample.box, sample.language);
+        block.style = sample.style;
+        return block;
+    };
+    for (const auto& sample : samples) {
+        SCOPED_TRACE(sample.text);
+        const std::size_t traced = GlyphCache::Current().GlyphCount();
+        const Difference difference =
+            Compare(Typesetter::Render(blockOf(sample), sample.pixelsPerUnit).image,
+                    Typesetter::RenderTracedWhole(blockOf(sample), sample.pixelsPerUnit).image);
+        // An eighth of a pixel moves an upright edge by up to 32 levels, and both edges of a thin stroke with its
+        // outline by more; a glyph a pixel off or an outline a pixel wider differs by far more, and all along it.
+        EXPECT_LE(difference.largest, 128);
+        EXPECT_LT(difference.mean, 1.5);
+        EXPECT_GT(GlyphCache::Current().GlyphCount(), traced) << "put together, not traced whole";
+    }
+
+    const std::size_t traced = GlyphCache::Current().GlyphCount();
+    const Image again = Typesetter::Render(blockOf(samples[0]), samples[0].pixelsPerUnit).image;
+    EXPECT_EQ(GlyphCache::Current().GlyphCount(), traced) << "a text seen before traces nothing";
+    EXPECT_LT(Compare(again, Typesetter::RenderTracedWhole(blockOf(samples[0]), samples[0].pixelsPerUnit).image).mean,
+              1);
+}
+
+TEST_F(TextTest, ATextWithAGlyphTheFontsLackIsStillTracedWhole) {
+    TextBlock block = Block("12\U0010FFF034", {200, 40});
+    block.style.outline = 1.5f;
+    block.style.outlineColor = Color::Hex(0x16305c);
+    EXPECT_EQ(Typesetter::Render(block, 0.9375f).image.pixels,
+              Typesetter::RenderTracedWhole(block, 0.9375f).image.pixels);
+    EXPECT_EQ(GlyphCache::Current().GlyphCount(), 0u);
 }
 
 TEST_F(TextTest, ATextIsTheSamePictureWhetherItWasJustMeasuredOrOthersWereSetSince) {
