@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <pango/pango.h>
 #include <unordered_map>
 #include <vector>
-
-typedef struct _PangoFont PangoFont;
 
 namespace Vantor {
 
