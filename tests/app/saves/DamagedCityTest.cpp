@@ -336,9 +336,16 @@ TEST_F(DamagedCityTest, WithNoWholeVersionWhatCanBeReadIsLoaded) {
 /// The game adds to these; at the most that a load takes, it goes on without overflow and saves what loads again.
 TEST_F(DamagedCityTest, CountersAtTheirBoundsStayLoadable) {
     PlaySeveralDays();
+    StartOnIsland();
+    // Enough XP to leave the highest level that a load takes.
+    const Decimal xp = MTRGameState::Instance()->XPNeededForGeneratedLevel(MTRGameState::HighestLevel);
+    Restart();
     const Files whole = SaveFiles();
     StoredDictionary root = Newest(whole);
-    root.Get("GameState").As<StoredDictionary>().Set("TotalMinutesPlayed", MTRGameState::MostMinutesPlayed);
+    StoredDictionary state = root.Get("GameState").As<StoredDictionary>();
+    state.Set("TotalMinutesPlayed", MTRGameState::MostMinutesPlayed);
+    state.Set("Level", MTRGameState::HighestLevel);
+    state.Set("Balance", state.Get("Balance").As<Currencies>() + Currencies(CurrencyNames::XP, xp));
     StoredDictionary web = root.GetOrAddDictionary("WebService");
     web.Set("lastRequest", DateTime::MaxTicks / TimeSpan::TicksPerSecond);
     web.Set("sessionsPlayed", MTRWebService::HighestStoredCount);
@@ -346,8 +353,10 @@ TEST_F(DamagedCityTest, CountersAtTheirBoundsStayLoadable) {
                                       ValueWriter::Encode(root));
     for (int start = 0; start < 2; ++start) {
         StartOnIsland();
+        MTRGameState::Instance()->GiveCurrencies({CurrencyNames::XP, 10});
         game->Wait(2 * 60);
         EXPECT_EQ(MTRGameState::Instance()->TotalMinutesPlayed(), MTRGameState::MostMinutesPlayed);
+        EXPECT_EQ(MTRGameState::Instance()->Level(), MTRGameState::HighestLevel);
         Restart();
     }
     EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 0);
