@@ -63,6 +63,7 @@ bool UnlocksABuilding(int level) {
 } // namespace
 
 void MTRGameState::SetBalance(Currencies balance) {
+    balance = Capped(balance);
     if (balance.GetValue(XP) == Balance().GetValue(XP)) {
         SetValue(BalanceKey, balance);
         return;

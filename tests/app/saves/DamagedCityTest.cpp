@@ -238,6 +238,10 @@ const std::vector<Damage>& DamagedValues() {
         {{"GameState", "Balance"}, nan},
         {{"GameState", "Balance"}, Currencies{{CurrencyNames::Cash, -1'000'000}}},
         {{"GameState", "CurrenciesSpent"}, 7},
+        // Sums with these would overflow.
+        {{"GameState", "Balance"}, Currencies{{CurrencyNames::Cash, Decimal::MaxValue()}}},
+        {{"GameState", "CurrenciesEarned"}, Currencies{{CurrencyNames::XP, Decimal::MaxValue()}}},
+        {{"GameState", "UnprocessedChestGold"}, Decimal::MaxValue()},
         {{"GameState", "Level"}, 0},
         {{"GameState", "Level"}, -3},
         {{"GameState", "Level"}, std::numeric_limits<int>::max()},
@@ -345,7 +349,9 @@ TEST_F(DamagedCityTest, CountersAtTheirBoundsStayLoadable) {
     StoredDictionary state = root.Get("GameState").As<StoredDictionary>();
     state.Set("TotalMinutesPlayed", MTRGameState::MostMinutesPlayed);
     state.Set("Level", MTRGameState::HighestLevel);
-    state.Set("Balance", state.Get("Balance").As<Currencies>() + Currencies(CurrencyNames::XP, xp));
+    Currencies balance = state.Get("Balance").As<Currencies>() + Currencies(CurrencyNames::XP, xp);
+    balance.SetValue(CurrencyNames::Cash, MTRGameState::MostOfACurrency);
+    state.Set("Balance", balance);
     StoredDictionary web = root.GetOrAddDictionary("WebService");
     web.Set("lastRequest", DateTime::MaxTicks / TimeSpan::TicksPerSecond);
     web.Set("sessionsPlayed", MTRWebService::HighestStoredCount);
@@ -353,10 +359,11 @@ TEST_F(DamagedCityTest, CountersAtTheirBoundsStayLoadable) {
                                       ValueWriter::Encode(root));
     for (int start = 0; start < 2; ++start) {
         StartOnIsland();
-        MTRGameState::Instance()->GiveCurrencies({CurrencyNames::XP, 10});
+        MTRGameState::Instance()->EarnCurrencies({{CurrencyNames::XP, 10}, {CurrencyNames::Cash, 1000}});
         game->Wait(2 * 60);
         EXPECT_EQ(MTRGameState::Instance()->TotalMinutesPlayed(), MTRGameState::MostMinutesPlayed);
         EXPECT_EQ(MTRGameState::Instance()->Level(), MTRGameState::HighestLevel);
+        EXPECT_EQ(MTRGameState::Instance()->Balance().GetValue(CurrencyNames::Cash), MTRGameState::MostOfACurrency);
         Restart();
     }
     EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 0);
