@@ -206,9 +206,7 @@ void MTRGameState::CheckStored(StoredCheck& check, const StoredDictionary& root)
     check.ExpectNotNull<int>(*city, LevelKey, StoredCheck::Between(1, HighestLevel));
     const auto withinBounds = [](const Currencies& amount) { return amount == Capped(amount); };
     // Money is only ever spent that the player has.
-    check.ExpectOrMend<Currencies>(
-        *city, BalanceKey, [&](const Currencies& balance) { return NoNegative(balance) && withinBounds(balance); },
-        [](const Currencies& balance) { return Capped(balance.WithoutNegative()); }, false);
+    check.ExpectOrMend<Currencies>(*city, BalanceKey, &IsPayable, &Payable, false);
     for (const char* key : {CurrenciesEarnedKey, CurrenciesSpentKey})
         check.ExpectNotNull<Currencies>(*city, key, withinBounds);
     check.Expect<Decimal>(*city, UnprocessedChestGoldKey, StoredCheck::Between(-MostOfACurrency, MostOfACurrency));

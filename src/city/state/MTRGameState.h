@@ -38,6 +38,10 @@ public:
     static constexpr Decimal MostOfACurrency = std::int64_t(1'000'000'000'000'000'000);
     /// `amount` with each currency at most `MostOfACurrency`.
     static Currencies Capped(const Currencies& amount);
+    /// For a stored amount that is paid into the balance: none negative, none beyond `MostOfACurrency`.
+    static bool IsPayable(const Currencies& amount) { return NoNegative(amount) && amount == Capped(amount); }
+    /// What of a refused amount can still be paid.
+    static Currencies Payable(const Currencies& amount) { return Capped(amount.WithoutNegative()); }
 
     Currencies InitialBalance;
     /// Only its length is content: thresholds and rewards are worked out here.

@@ -242,6 +242,8 @@ const std::vector<Damage>& DamagedValues() {
         {{"GameState", "Balance"}, Currencies{{CurrencyNames::Cash, Decimal::MaxValue()}}},
         {{"GameState", "CurrenciesEarned"}, Currencies{{CurrencyNames::XP, Decimal::MaxValue()}}},
         {{"GameState", "UnprocessedChestGold"}, Decimal::MaxValue()},
+        {{"Tile(40,66)", "profit"}, Currencies{{CurrencyNames::Cash, Decimal::MaxValue()}}},
+        {{"WebService", "undelivered"}, Currencies{{CurrencyNames::Gold, Decimal::MaxValue()}}},
         {{"GameState", "Level"}, 0},
         {{"GameState", "Level"}, -3},
         {{"GameState", "Level"}, std::numeric_limits<int>::max()},
