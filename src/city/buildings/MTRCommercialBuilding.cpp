@@ -329,7 +329,7 @@ void MTRCommercialBuilding::CheckStored(StoredCheck& check, const StoredDictiona
     for (const char* key : {MaxEmployeesKey, EmployeesKey})
         check.Expect<int>(values, key, StoredCheck::Between(0, HighestStoredCount));
     // Collected into the balance.
-    check.ExpectOrMend<Currencies>(values, ProfitKey, NoNegative, &Currencies::WithoutNegative);
+    check.ExpectOrMend<Currencies>(values, ProfitKey, &MTRGameState::IsPayable, &MTRGameState::Payable);
     check.Expect<double>(values, ProfitTimestampKey, StoredCheck::Finite<double>());
 }
 

@@ -79,7 +79,15 @@ void MTRGameState::PayWhatIsOwed() {
 }
 
 void MTRGameState::SetUnprocessedChestGold(Decimal gold) {
-    SetValue(UnprocessedChestGoldKey, gold > 0 ? gold : Decimal());
+    SetValue(UnprocessedChestGoldKey, gold > 0 ? std::min(gold, MostOfACurrency) : Decimal());
+}
+
+Currencies MTRGameState::Capped(const Currencies& amount) {
+    Currencies capped = amount;
+    for (const CurrencyValue& entry : amount.Values())
+        if (entry.Value() > MostOfACurrency)
+            capped.SetValue(entry.Currency(), MostOfACurrency);
+    return capped;
 }
 
 void MTRGameState::EarnCurrencies(const Currencies& amount) {
@@ -196,11 +204,12 @@ void MTRGameState::CheckStored(StoredCheck& check, const StoredDictionary& root)
     if (!city)
         return;
     check.ExpectNotNull<int>(*city, LevelKey, StoredCheck::Between(1, HighestLevel));
+    const auto withinBounds = [](const Currencies& amount) { return amount == Capped(amount); };
     // Money is only ever spent that the player has.
-    check.ExpectOrMend<Currencies>(*city, BalanceKey, NoNegative, &Currencies::WithoutNegative, false);
+    check.ExpectOrMend<Currencies>(*city, BalanceKey, &IsPayable, &Payable, false);
     for (const char* key : {CurrenciesEarnedKey, CurrenciesSpentKey})
-        check.ExpectNotNull<Currencies>(*city, key);
-    check.Expect<Decimal>(*city, UnprocessedChestGoldKey);
+        check.ExpectNotNull<Currencies>(*city, key, withinBounds);
+    check.Expect<Decimal>(*city, UnprocessedChestGoldKey, StoredCheck::Between(-MostOfACurrency, MostOfACurrency));
     check.Expect<std::int64_t>(*city, TotalMinutesPlayedKey, StoredCheck::Between<std::int64_t>(0, MostMinutesPlayed));
     for (const char* key : {HappinessKey, PopulationKey, HousingKey, EmployeesKey, JobsKey, PowerKey,
                             PowerConsumptionKey, PowerNeededKey})

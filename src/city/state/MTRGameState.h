@@ -35,6 +35,15 @@ public:
     static constexpr int GeneratedLevelXPIncrements = 50000;
     /// Far beyond what any city reaches, and far below where the level's sums would overflow.
     static constexpr int HighestLevel = 1'000'000;
+    /// Of each currency in the balance and the totals: far beyond what any city earns, and far below where their sums
+    /// would overflow. The game's own sums stop there, and a load refuses more.
+    static constexpr Decimal MostOfACurrency = std::int64_t(1'000'000'000'000'000'000);
+    /// `amount` with each currency at most `MostOfACurrency`.
+    static Currencies Capped(const Currencies& amount);
+    /// For a stored amount that is paid into the balance: none negative, none beyond `MostOfACurrency`.
+    static bool IsPayable(const Currencies& amount) { return NoNegative(amount) && amount == Capped(amount); }
+    /// What of a refused amount can still be paid.
+    static Currencies Payable(const Currencies& amount) { return Capped(amount.WithoutNegative()); }
 
     Currencies InitialBalance;
     /// Only its length is content: thresholds and rewards are worked out here.
@@ -67,9 +76,9 @@ public:
     /// A change of XP is damped beyond the next threshold and may raise the level.
     void SetBalance(Currencies balance);
     Currencies CurrenciesEarned() { return Get(CurrenciesEarnedKey, Currencies::Zero()); }
-    void SetCurrenciesEarned(const Currencies& earned) { SetValue(CurrenciesEarnedKey, earned); }
+    void SetCurrenciesEarned(const Currencies& earned) { SetValue(CurrenciesEarnedKey, Capped(earned)); }
     Currencies CurrenciesSpent() { return Get(CurrenciesSpentKey, Currencies::Zero()); }
-    void SetCurrenciesSpent(const Currencies& spent) { SetValue(CurrenciesSpentKey, spent); }
+    void SetCurrenciesSpent(const Currencies& spent) { SetValue(CurrenciesSpentKey, Capped(spent)); }
     /// In chests that nobody has collected; the next start pays it.
     Decimal UnprocessedChestGold() { return Get(UnprocessedChestGoldKey, Decimal()); }
     void SetUnprocessedChestGold(Decimal gold);

@@ -63,6 +63,7 @@ bool UnlocksABuilding(int level) {
 } // namespace
 
 void MTRGameState::SetBalance(Currencies balance) {
+    balance = Capped(balance);
     if (balance.GetValue(XP) == Balance().GetValue(XP)) {
         SetValue(BalanceKey, balance);
         return;
@@ -71,7 +72,8 @@ void MTRGameState::SetBalance(Currencies balance) {
     if (surplus > 0)
         balance -= Currencies(XP, surplus * Decimal(1 - FactorNextLevelXPDamping));
     SetValue(BalanceKey, balance);
-    while (balance.GetValue(XP) >= XPNeededToLeave(Level()))
+    // The level stops where a load stops taking it, so that what is saved always loads.
+    while (Level() < HighestLevel && balance.GetValue(XP) >= XPNeededToLeave(Level()))
         RaiseLevel();
 }
 

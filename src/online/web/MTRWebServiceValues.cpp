@@ -2,6 +2,7 @@
 
 #include "city/economy/CurrencyNames.h"
 #include "city/economy/Multipliers.h"
+#include "city/state/MTRGameState.h"
 #include "core/settings/Parser.h"
 #include "core/storage/Storage.h"
 #include "core/storage/StoredCheck.h"
@@ -335,7 +336,7 @@ void MTRWebService::CheckStored(StoredCheck& check, const StoredDictionary& valu
     Multipliers::CheckStored(check, values);
     // Paid at the next answer: as from the server, only what adds to the balance.
     for (const char* key : {"undelivered", "friendRewards"})
-        check.ExpectOrMend<Currencies>(values, key, NoNegative, &Currencies::WithoutNegative);
+        check.ExpectOrMend<Currencies>(values, key, &MTRGameState::IsPayable, &MTRGameState::Payable);
     check.Expect<std::int64_t>(values, "saleExpiry", StoredCheck::Between<std::int64_t>(0, DateTime::MaxTicks));
     for (const char* key : {"isCheater", "interstitialsAllowed"})
         check.Expect<bool>(values, key);

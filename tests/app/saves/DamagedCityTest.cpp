@@ -238,6 +238,12 @@ const std::vector<Damage>& DamagedValues() {
         {{"GameState", "Balance"}, nan},
         {{"GameState", "Balance"}, Currencies{{CurrencyNames::Cash, -1'000'000}}},
         {{"GameState", "CurrenciesSpent"}, 7},
+        // Sums with these would overflow.
+        {{"GameState", "Balance"}, Currencies{{CurrencyNames::Cash, Decimal::MaxValue()}}},
+        {{"GameState", "CurrenciesEarned"}, Currencies{{CurrencyNames::XP, Decimal::MaxValue()}}},
+        {{"GameState", "UnprocessedChestGold"}, Decimal::MaxValue()},
+        {{"Tile(40,66)", "profit"}, Currencies{{CurrencyNames::Cash, Decimal::MaxValue()}}},
+        {{"WebService", "undelivered"}, Currencies{{CurrencyNames::Gold, Decimal::MaxValue()}}},
         {{"GameState", "Level"}, 0},
         {{"GameState", "Level"}, -3},
         {{"GameState", "Level"}, std::numeric_limits<int>::max()},
@@ -336,9 +342,18 @@ TEST_F(DamagedCityTest, WithNoWholeVersionWhatCanBeReadIsLoaded) {
 /// The game adds to these; at the most that a load takes, it goes on without overflow and saves what loads again.
 TEST_F(DamagedCityTest, CountersAtTheirBoundsStayLoadable) {
     PlaySeveralDays();
+    StartOnIsland();
+    // Enough XP to leave the highest level that a load takes.
+    const Decimal xp = MTRGameState::Instance()->XPNeededForGeneratedLevel(MTRGameState::HighestLevel);
+    Restart();
     const Files whole = SaveFiles();
     StoredDictionary root = Newest(whole);
-    root.Get("GameState").As<StoredDictionary>().Set("TotalMinutesPlayed", MTRGameState::MostMinutesPlayed);
+    StoredDictionary state = root.Get("GameState").As<StoredDictionary>();
+    state.Set("TotalMinutesPlayed", MTRGameState::MostMinutesPlayed);
+    state.Set("Level", MTRGameState::HighestLevel);
+    Currencies balance = state.Get("Balance").As<Currencies>() + Currencies(CurrencyNames::XP, xp);
+    balance.SetValue(CurrencyNames::Cash, MTRGameState::MostOfACurrency);
+    state.Set("Balance", balance);
     StoredDictionary web = root.GetOrAddDictionary("WebService");
     web.Set("lastRequest", DateTime::MaxTicks / TimeSpan::TicksPerSecond);
     web.Set("sessionsPlayed", MTRWebService::HighestStoredCount);
@@ -346,8 +361,11 @@ TEST_F(DamagedCityTest, CountersAtTheirBoundsStayLoadable) {
                                       ValueWriter::Encode(root));
     for (int start = 0; start < 2; ++start) {
         StartOnIsland();
+        MTRGameState::Instance()->EarnCurrencies({{CurrencyNames::XP, 10}, {CurrencyNames::Cash, 1000}});
         game->Wait(2 * 60);
         EXPECT_EQ(MTRGameState::Instance()->TotalMinutesPlayed(), MTRGameState::MostMinutesPlayed);
+        EXPECT_EQ(MTRGameState::Instance()->Level(), MTRGameState::HighestLevel);
+        EXPECT_EQ(MTRGameState::Instance()->Balance().GetValue(CurrencyNames::Cash), MTRGameState::MostOfACurrency);
         Restart();
     }
     EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 0);
