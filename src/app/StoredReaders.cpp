@@ -107,6 +107,8 @@ void CheckCity(StoredCheck& check, const StoredDictionary& root) {
             for (const Check reader : TileReaders)
                 reader(check, *tile);
     }
+    if (const auto layout = root.Get("Grid").TryAs<StoredDictionary>())
+        IsometricGrid::CheckTilesHaveCells(check, root, *layout);
 }
 
 /// The readers of the install's tree, each of its own entries.

@@ -341,4 +341,23 @@ void IsometricGrid::CheckStored(StoredCheck& check, const StoredDictionary& valu
         check.Expect<std::string>(values, key);
 }
 
+void IsometricGrid::CheckTilesHaveCells(StoredCheck& check, const StoredDictionary& root,
+                                        const StoredDictionary& layout) {
+    const std::string prefix = std::string(TileKeyPrefix) + "(";
+    for (const auto& [key, value] : root) {
+        if (!key.starts_with(prefix) || !key.ends_with(")"))
+            continue;
+        const GridIndex anchor = ParseLayoutKey(key.substr(prefix.size(), key.size() - prefix.size() - 1));
+        if (anchor != GridIndex::invalid)
+            check.Always(layout, LayoutKey(anchor), "Grid/" + LayoutKey(anchor));
+    }
+    // Named with the building, since another kind, one without a record of its own, may stand there later.
+    for (const auto& [key, value] : layout) {
+        const GridIndex anchor = ParseLayoutKey(key);
+        const std::optional<std::string> name = value.TryAs<std::string>();
+        if (anchor != GridIndex::invalid && name)
+            check.Always(root, TileKey(anchor), TileKey(anchor) + " of " + *name);
+    }
+}
+
 } // namespace KestrelEngine

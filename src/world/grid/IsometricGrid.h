@@ -24,6 +24,10 @@ public:
 
     /// What `OnDeserialize` of the layout reads, checked as the save file loads (see `StoredCheck`).
     static void CheckStored(StoredCheck& check, const StoredDictionary& values);
+    /// That a building's cell in the `layout` and its own record in the city's `root` are there together, wherever an
+    /// older file of the city holds them both: the game writes and removes the two together, so a file with one alone
+    /// lost the other, and would lose the building or put defaults in place of its state.
+    static void CheckTilesHaveCells(StoredCheck& check, const StoredDictionary& root, const StoredDictionary& layout);
     void OnCreate() override;
 
     GridSize Size() const { return {sizeU, sizeV}; }

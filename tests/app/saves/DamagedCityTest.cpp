@@ -582,6 +582,20 @@ TEST_F(DamagedCityTest, WhatFailsBesideTheIslandsStartLeavesItsCityWhole) {
     EXPECT_FALSE(game->Shows(OlderSaveNotice(whole)));
 }
 
+std::string TileKeyOf(const std::string& cell) {
+    return "Tile(" + cell + ")";
+}
+
+/// The cell of a building that has a record of its own.
+std::string BuiltCell(const StoredDictionary& root) {
+    const StoredDictionary layout = root.Get("Grid").As<StoredDictionary>();
+    for (const auto& [cell, name] : layout)
+        if (root.Contains(TileKeyOf(cell)))
+            return cell;
+    ADD_FAILURE() << "no building with a record of its own";
+    return {};
+}
+
 TEST_F(DamagedCityTest, ACityFileWithoutItsStateGivesWayToAnOlderOneThatHasIt) {
     PlaySeveralDays();
     const Files whole = SaveFiles();
@@ -593,6 +607,11 @@ TEST_F(DamagedCityTest, ACityFileWithoutItsStateGivesWayToAnOlderOneThatHasIt) {
         {"an empty GameState", [](StoredDictionary& root) { root.Set("GameState", StoredDictionary()); }},
         {"no Balance", [&](StoredDictionary& root) { state(root).Remove("Balance"); }},
         {"no Level", [&](StoredDictionary& root) { state(root).Remove("Level"); }},
+        {"an emptied Grid", [](StoredDictionary& root) { root.Set("Grid", StoredDictionary()); }},
+        {"a building's cell without its record",
+         [&](StoredDictionary& root) { root.Remove(TileKeyOf(BuiltCell(root))); }},
+        {"a building's record without its cell",
+         [&](StoredDictionary& root) { root.Get("Grid").As<StoredDictionary>().Remove(BuiltCell(root)); }},
     };
     for (const auto& [what, change] : changes) {
         WriteChanged(whole, change);
