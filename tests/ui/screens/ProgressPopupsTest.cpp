@@ -97,5 +97,25 @@ TEST_F(ProgressPopupsTest, AnAchievementShowsItsProgressAndThenItsReward) {
     EXPECT_EQ(Current(), "ReceiveRewardPopupState");
 }
 
+TEST_F(ProgressPopupsTest, AnAchievementAtZeroShowsASliverInTheListAndAnEmptyBarInItsPopup) {
+    FindOnIsland<MTRAchievementManager>()->Buildings().Set(0);
+    auto& state = Open<AchievementPopupState>();
+    state.SetAchievement(AchievementType::Buildings);
+    const auto& popup = dynamic_cast<AchievementPopupView&>(*state.View);
+    EXPECT_EQ(popup.ProgressBar->Value(), 0);
+    DismissPopups();
+
+    // The list keeps every entry visible as a bar, however little has been done.
+    Open<AchievementsListPopupState>();
+    int atZero = 0;
+    for (const AchievementItem* item : SceneObject::FindAll<AchievementItem>()) {
+        if (!item->Object().IsActiveInHierarchy() || !item->Progress->Text().starts_with("0 / "))
+            continue;
+        ++atZero;
+        EXPECT_FLOAT_EQ(item->Progressbar->Value(), 0.1f) << item->Progress->Text();
+    }
+    EXPECT_GT(atZero, 0);
+}
+
 } // namespace
 } // namespace MTR
