@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "app/island/IslandScene.h"
+#include "app/saves/SaveFiles.h"
 #include "city/buildings/MTRCommercialBuilding.h"
 #include "city/state/MTRGameState.h"
 #include "core/economy/Formatter.h"
@@ -30,8 +31,6 @@ namespace fs = std::filesystem;
 
 constexpr double Day = 86'400;
 constexpr int Versions = 4;
-
-using Files = std::map<std::string, Bytes>;
 
 /// One value put in place of what a saved city holds, along a path of keys from the root. A key that the city lacks
 /// stands for the last one that begins with it, and an empty last key replaces that whole entry.
@@ -141,25 +140,8 @@ protected:
     static fs::path CityFolder() { return InstallFolder() / "Player/Game"; }
     static fs::path InstallFolder() { return fs::path(Directories::Current().data) / "Storage"; }
 
-    /// The save files of one tree, by name.
-    static Files SaveFiles(const fs::path& folder = CityFolder()) {
-        Files files;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-            if (entry.is_regular_file())
-                files[entry.path().filename()] = *KestrelEngine::Files::ReadBytes(entry.path());
-        return files;
-    }
-
-    static void PutBack(const Files& files, const fs::path& folder = CityFolder()) {
-        for (const auto& [name, bytes] : SaveFiles(folder))
-            fs::remove(folder / name);
-        for (const auto& [name, bytes] : files)
-            KestrelEngine::Files::WriteSafely(folder / name, bytes);
-    }
-
-    static StoredDictionary Newest(const Files& files) {
-        return ValueReader::Decode(files.at("Data" + std::to_string(files.size()))).As<StoredDictionary>();
-    }
+    static Files SaveFiles(const fs::path& folder = CityFolder()) { return Testing::SaveFiles(folder); }
+    static void PutBack(const Files& files, const fs::path& folder = CityFolder()) { Testing::PutBack(files, folder); }
 
     static Currencies NewestBalance(const Files& files) {
         return Newest(files).Get("GameState").As<StoredDictionary>().Get("Balance").As<Currencies>();

@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/saves/SaveFiles.h"
 #include "city/economy/CurrencyNames.h"
 #include "city/land/ExpansionBlock.h"
 #include "city/land/MTRExpansions.h"
@@ -42,7 +43,6 @@ using namespace KestrelEngine::Ads;
 namespace fs = std::filesystem;
 
 using Path = std::vector<std::string>;
-using Files = std::map<std::string, Bytes>;
 
 constexpr double Day = 86'400;
 
@@ -179,51 +179,14 @@ constexpr Tree PlayersTree{StorageLifecycle::Player, "Storage/Player", false};
 constexpr Tree InstallsTree{StorageLifecycle::Forever, "Storage", false, &PlantAnOwedPurchase};
 constexpr Tree StoresTree{StorageLifecycle::Purchases, "Storage/P", false};
 
-/// The number of a version's file; none for any other file.
-std::optional<std::int64_t> VersionOf(const std::string& name) {
-    const std::string_view prefix = "Data";
-    if (!name.starts_with(prefix) || name.size() == prefix.size() ||
-        !std::ranges::all_of(name.substr(prefix.size()), [](char letter) { return std::isdigit(letter); }))
-        return std::nullopt;
-    return std::stoll(name.substr(prefix.size()));
-}
-
 class EveryReadValueTest : public GameTest {
 protected:
     static fs::path Folder(const Tree& tree) { return fs::path(Directories::Current().data) / tree.folder; }
 
-    static Files SaveFiles(const Tree& tree) {
-        Files files;
-        for (const fs::directory_entry& entry : fs::directory_iterator(Folder(tree)))
-            if (entry.is_regular_file() && VersionOf(entry.path().filename()))
-                files[entry.path().filename()] = *KestrelEngine::Files::ReadBytes(entry.path());
-        return files;
-    }
-
-    /// The versions as they were, and no file marked as one that the game failed to start from.
-    static void PutBack(const Tree& tree, const Files& files) {
-        for (const auto& [name, bytes] : SaveFiles(tree))
-            fs::remove(Folder(tree) / name);
-        fs::remove(Folder(tree) / SaveFolder::DamagedListFilename);
-        for (const auto& [name, bytes] : files)
-            KestrelEngine::Files::WriteSafely(Folder(tree) / name, bytes);
-    }
-
-    static std::int64_t NewestVersion(const Files& files) {
-        std::int64_t newest = 0;
-        for (const auto& [name, bytes] : files)
-            newest = std::max(newest, *VersionOf(name));
-        return newest;
-    }
-
-    static StoredDictionary Newest(const Files& files) {
-        return ValueReader::Decode(files.at("Data" + std::to_string(NewestVersion(files)))).As<StoredDictionary>();
-    }
-
     static void Plant(const Tree& tree) {
         if (!tree.plant)
             return;
-        const Files files = SaveFiles(tree);
+        const Files files = SaveFiles(Folder(tree));
         const StoredDictionary newest = Newest(files);
         tree.plant(newest);
         KestrelEngine::Files::WriteSafely(Folder(tree) / ("Data" + std::to_string(NewestVersion(files))),
@@ -256,7 +219,7 @@ protected:
         StoredDictionary::WatchReads(&Hear);
         Restart(Day);
         Plant(tree);
-        const StoredDictionary saved = Newest(SaveFiles(tree));
+        const StoredDictionary saved = Newest(SaveFiles(Folder(tree)));
         StartAndUse();
         // Before the quit, which lets go of the tree.
         std::vector<std::pair<StoredDictionary, Path>> dictionaries;
@@ -285,7 +248,7 @@ protected:
     /// newest whole version opens; one that is let through must start cleanly. Older files stay as they were. Called
     /// after a quit, before the game starts again.
     void TryEveryReadKey(const Tree& tree, const std::vector<Path>& paths) {
-        const Currencies balance = Newest(SaveFiles(City))
+        const Currencies balance = Newest(SaveFiles(Folder(City)))
                                        .Get(MTRGameState::StorageKey)
                                        .As<StoredDictionary>()
                                        .Get(MTRGameState::BalanceKey)
@@ -293,7 +256,7 @@ protected:
         // The game's start registers the readers that are asked below, and takes up the trees.
         game->WaitUntilTappable("PlayButton");
         Plant(tree);
-        const Files whole = SaveFiles(tree);
+        const Files whole = SaveFiles(Folder(tree));
         struct Case {
             Path path;
             /// None: removed.
@@ -365,10 +328,10 @@ protected:
                     ADD_FAILURE() << what << ", start " << start << ": " << fault;
                 Restart();
             }
-            const Files after = SaveFiles(tree);
+            const Files after = SaveFiles(Folder(tree));
             for (const auto& [name, bytes] : whole)
                 EXPECT_EQ(after.at(name), bytes) << name << " after " << what;
-            PutBack(tree, whole);
+            PutBack(whole, Folder(tree));
         }
     }
 
