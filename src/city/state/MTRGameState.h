@@ -136,7 +136,16 @@ private:
     void RecalculateRequiredXP(int level);
     void LoadRequiredXP();
     void SetUpLevelRewards();
+    bool CanLeave(int level, const Decimal& xp) const;
+    /// As far as `xp` reaches, announcing only the first few levels one by one.
+    void RaiseLevels(const Decimal& xp);
     void RaiseLevel();
+    /// As far as `xp` reaches, announced once, with the rewards of every level summed.
+    void RaiseLevelsTogether(const Decimal& xp);
+    /// Only past the end of the table, where thresholds are evenly spaced.
+    int LastLevelPastTheTable(int level, const Decimal& xp) const;
+    Currencies RewardOfReaching(int level);
+    void CelebrateLevel(int level, const Currencies& reward);
     static void TopUpGold(Currencies& reward);
     void AnnounceLevel(int level, const Currencies& reward);
 

@@ -43,16 +43,55 @@ constexpr int BaseCashReward = 20000;
 constexpr int CashRewardPerFiveLevels = 5000;
 /// Makes up for a level that unlocks no building.
 constexpr int ConsolationGold = 5;
+/// A gain of XP announces at most this many level-ups, so that a city with XP far above its level neither stalls
+/// nor buries the player in popups: the levels beyond are raised together and announced, with all their rewards, as
+/// the last.
+constexpr int MostLevelUpsAnnounced = 5;
 
-Currencies RewardPastTheTable(int newLevel) {
+/// Past the table a level ending in 0 or 5 pays a fixed gold, and any other draws from 2 to 5; 0 for those.
+int FixedGoldPastTheTable(int newLevel) {
     switch (newLevel % 10) {
     case 0:
-        return {Gold, 20};
+        return 20;
     case 5:
-        return {Gold, 10};
+        return 10;
     default:
-        return {Gold, Random::Range(2, 6)};
+        return 0;
     }
+}
+
+constexpr int LeastDrawnGold = 2;
+constexpr int MostDrawnGold = 5;
+
+int GoldPastTheTable(int newLevel) {
+    const int fixed = FixedGoldPastTheTable(newLevel);
+    return fixed > 0 ? fixed : Random::Range(LeastDrawnGold, MostDrawnGold + 1);
+}
+
+/// Of the levels past the table after `from`, up to `to`. Each draw takes two bits of a random number, as uniform over
+/// the four amounts as a draw of its own, so that a million levels take a millisecond rather than a frame.
+std::int64_t GoldPastTheTable(int from, int to) {
+    constexpr int BitsPerDraw = 2;
+    constexpr int DrawsPerNumber = 15;
+    constexpr int DrawMask = (1 << BitsPerDraw) - 1;
+    static_assert(MostDrawnGold - LeastDrawnGold == DrawMask);
+    std::int64_t gold = 0;
+    int bits = 0;
+    int drawsLeft = 0;
+    for (int level = from + 1; level <= to; ++level) {
+        if (const int fixed = FixedGoldPastTheTable(level)) {
+            gold += fixed;
+            continue;
+        }
+        if (drawsLeft == 0) {
+            bits = Random::Range(0, 1 << (BitsPerDraw * DrawsPerNumber));
+            drawsLeft = DrawsPerNumber;
+        }
+        gold += LeastDrawnGold + (bits & DrawMask);
+        bits >>= BitsPerDraw;
+        --drawsLeft;
+    }
+    return gold;
 }
 
 bool UnlocksABuilding(int level) {
@@ -63,18 +102,17 @@ bool UnlocksABuilding(int level) {
 } // namespace
 
 void MTRGameState::SetBalance(Currencies balance) {
-    balance = Capped(balance);
+    // Compared before the cap, so that XP earned at the cap still counts as a gain.
     if (balance.GetValue(XP) == Balance().GetValue(XP)) {
-        SetValue(BalanceKey, balance);
+        SetValue(BalanceKey, Capped(balance));
         return;
     }
     const Decimal surplus = balance.GetValue(XP) - XPNeededToLeave(Level());
     if (surplus > 0)
         balance -= Currencies(XP, surplus * Decimal(1 - FactorNextLevelXPDamping));
+    balance = Capped(balance);
     SetValue(BalanceKey, balance);
-    // The level stops where a load stops taking it, so that what is saved always loads.
-    while (Level() < HighestLevel && balance.GetValue(XP) >= XPNeededToLeave(Level()))
-        RaiseLevel();
+    RaiseLevels(balance.GetValue(XP));
 }
 
 float MTRGameState::LevelProgress() {
@@ -141,20 +179,65 @@ void MTRGameState::RepairXPOfLastLevel() {
     }
 }
 
+bool MTRGameState::CanLeave(int level, const Decimal& xp) const {
+    // The level stops where a load stops taking it, so that what is saved always loads.
+    return level < HighestLevel && xp >= XPNeededToLeave(level);
+}
+
+void MTRGameState::RaiseLevels(const Decimal& xp) {
+    for (int announced = 1; CanLeave(Level(), xp); ++announced) {
+        if (announced == MostLevelUpsAnnounced)
+            return RaiseLevelsTogether(xp);
+        RaiseLevel();
+    }
+}
+
 void MTRGameState::RaiseLevel() {
     const int newLevel = Level() + 1;
-    const bool inTable = !ReachedMaxLevel();
     RecalculateRequiredXP(newLevel);
     SetLevel(newLevel);
-    if (!ReachedMaxLevel() && !UnlocksABuilding(newLevel))
-        TopUpGold(Levels[newLevel - 1].Reward);
-    const Currencies reward = inTable ? Levels[newLevel - 1].Reward : RewardPastTheTable(newLevel);
+    const Currencies reward = RewardOfReaching(newLevel);
+    CelebrateLevel(newLevel, reward);
+}
 
+void MTRGameState::RaiseLevelsTogether(const Decimal& xp) {
+    int level = Level();
+    Currencies reward;
+    // Each threshold of the table is worked out from the one before, as its level is reached.
+    while (level < LevelCount() && CanLeave(level, xp)) {
+        RecalculateRequiredXP(++level);
+        reward += RewardOfReaching(level);
+    }
+    // Beyond it they are evenly spaced, so that a division counts the levels.
+    const int last = LastLevelPastTheTable(level, xp);
+    if (last > level)
+        reward += Currencies(Gold, GoldPastTheTable(level, last));
+    SetLevel(last);
+    CelebrateLevel(last, reward);
+}
+
+int MTRGameState::LastLevelPastTheTable(int level, const Decimal& xp) const {
+    if (!CanLeave(level, xp))
+        return level;
+    const Decimal further = ((xp - XPNeededToLeave(level)) / GeneratedLevelXPIncrements).Floor();
+    return int(std::min<Decimal>(further + level + 1, HighestLevel).ToInt64());
+}
+
+Currencies MTRGameState::RewardOfReaching(int level) {
+    if (level > LevelCount())
+        return {Gold, GoldPastTheTable(level)};
+    Currencies& reward = Levels[level - 1].Reward;
+    if (level < LevelCount() && !UnlocksABuilding(level))
+        TopUpGold(reward);
+    return reward;
+}
+
+void MTRGameState::CelebrateLevel(int level, const Currencies& reward) {
     Trackers::Instance().Track(LevelUp());
     if (MTRAudioManager* audio = MTRAudioManager::InstanceIfAvailable())
         audio->PlayLevelUp(*this);
     GiveCurrencies(reward);
-    AnnounceLevel(newLevel, reward);
+    AnnounceLevel(level, reward);
 }
 
 void MTRGameState::TopUpGold(Currencies& reward) {
