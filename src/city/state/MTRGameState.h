@@ -7,6 +7,8 @@
 #include "core/storage/StoredForward.h"
 #include "engine/audio/AudioClip.h"
 
+#include <optional>
+
 namespace MTR {
 
 /// The city's persistent state: level, balance and totals. The buildings keep the totals by adding their own changes;
@@ -133,7 +135,9 @@ protected:
 private:
     int LevelCount() const { return int(Levels.size()); }
     std::int64_t XPNeededToLeave(int level) const;
-    void RecalculateRequiredXP(int level);
+    Decimal XPIncomePerMinute() const;
+    /// `xpPerMinute` is the city's XP income, worked out here when not given.
+    void RecalculateRequiredXP(int level, std::optional<Decimal> xpPerMinute = {});
     void LoadRequiredXP();
     void SetUpLevelRewards();
     bool CanLeave(int level, const Decimal& xp) const;

@@ -13,6 +13,8 @@
 #include "services/analytics/CityEvents.h"
 #include "services/analytics/Trackers.h"
 
+#include <bit>
+
 namespace MTR {
 namespace {
 
@@ -48,48 +50,47 @@ constexpr int ConsolationGold = 5;
 /// the last.
 constexpr int MostLevelUpsAnnounced = 5;
 
-/// Past the table a level ending in 0 or 5 pays a fixed gold, and any other draws from 2 to 5; 0 for those.
-int FixedGoldPastTheTable(int newLevel) {
-    switch (newLevel % 10) {
-    case 0:
-        return 20;
-    case 5:
-        return 10;
-    default:
-        return 0;
-    }
-}
-
+struct FixedGold {
+    int lastDigit;
+    int gold;
+};
+/// Past the table a level ending in 0 or 5 pays a fixed gold, and any other draws from 2 to 5.
+constexpr int Ten = 10;
+constexpr std::array<FixedGold, 2> FixedGoldPastTheTable = {{{0, 20}, {5, 10}}};
 constexpr int LeastDrawnGold = 2;
 constexpr int MostDrawnGold = 5;
 
 int GoldPastTheTable(int newLevel) {
-    const int fixed = FixedGoldPastTheTable(newLevel);
-    return fixed > 0 ? fixed : Random::Range(LeastDrawnGold, MostDrawnGold + 1);
+    for (const auto& [lastDigit, gold] : FixedGoldPastTheTable)
+        if (newLevel % Ten == lastDigit)
+            return gold;
+    return Random::Range(LeastDrawnGold, MostDrawnGold + 1);
 }
 
-/// Of the levels past the table after `from`, up to `to`. Each draw takes two bits of a random number, as uniform over
-/// the four amounts as a draw of its own, so that a million levels take a millisecond rather than a frame.
+/// How many levels after `from`, up to `to`, end in the digit.
+std::int64_t LevelsEndingIn(int lastDigit, int from, int to) {
+    return (to + Ten - lastDigit) / Ten - (from + Ten - lastDigit) / Ten;
+}
+
+/// Of the levels past the table after `from`, up to `to`. Each draw is two random bits, as uniform over the four
+/// amounts as a draw of its own; summed by counting bits, a million levels take well under a millisecond.
 std::int64_t GoldPastTheTable(int from, int to) {
-    constexpr int BitsPerDraw = 2;
-    constexpr int DrawsPerNumber = 15;
-    constexpr int DrawMask = (1 << BitsPerDraw) - 1;
-    static_assert(MostDrawnGold - LeastDrawnGold == DrawMask);
+    constexpr int BitsPerNumber = 30;
+    constexpr int DrawsPerNumber = BitsPerNumber / 2;
+    constexpr unsigned LowBits = 0x15555555;
+    static_assert(MostDrawnGold - LeastDrawnGold == 3, "two bits a draw");
     std::int64_t gold = 0;
-    int bits = 0;
-    int drawsLeft = 0;
-    for (int level = from + 1; level <= to; ++level) {
-        if (const int fixed = FixedGoldPastTheTable(level)) {
-            gold += fixed;
-            continue;
-        }
-        if (drawsLeft == 0) {
-            bits = Random::Range(0, 1 << (BitsPerDraw * DrawsPerNumber));
-            drawsLeft = DrawsPerNumber;
-        }
-        gold += LeastDrawnGold + (bits & DrawMask);
-        bits >>= BitsPerDraw;
-        --drawsLeft;
+    std::int64_t draws = to - from;
+    for (const auto& [lastDigit, fixed] : FixedGoldPastTheTable) {
+        const std::int64_t levels = LevelsEndingIn(lastDigit, from, to);
+        gold += fixed * levels;
+        draws -= levels;
+    }
+    gold += LeastDrawnGold * draws;
+    for (; draws > 0; draws -= DrawsPerNumber) {
+        const auto used = unsigned(std::min<std::int64_t>(draws, DrawsPerNumber));
+        const auto bits = unsigned(Random::Range(0, 1 << BitsPerNumber)) & ((1U << (2 * used)) - 1);
+        gold += std::popcount(bits & LowBits) + 2 * std::popcount(bits & (LowBits << 1));
     }
     return gold;
 }
@@ -130,13 +131,17 @@ std::int64_t MTRGameState::XPNeededToLeave(int level) const {
     return level < LevelCount() ? Levels.at(level).XP : XPNeededForGeneratedLevel(level);
 }
 
-void MTRGameState::RecalculateRequiredXP(int level) {
+Decimal MTRGameState::XPIncomePerMinute() const {
+    return CalculateProfitPerHour().GetValue(XP) / 60;
+}
+
+void MTRGameState::RecalculateRequiredXP(int level, std::optional<Decimal> xpPerMinute) {
     if (level < 0 || level >= LevelCount())
         return;
     Decimal step = level == 0 ? 0 : BASE_XP_PER_LEVEL[std::min<std::size_t>(level, BASE_XP_PER_LEVEL.size() - 1)];
     if (level > LastFixedStep) {
-        const Decimal xpPerMinute = CalculateProfitPerHour().GetValue(XP) / 60;
-        step += xpPerMinute * level * Decimal(FactorMinutesPerLevel + FactorMinutesPerLevelPerLevel * float(level));
+        const Decimal income = xpPerMinute ? *xpPerMinute : XPIncomePerMinute();
+        step += income * level * Decimal(FactorMinutesPerLevel + FactorMinutesPerLevelPerLevel * float(level));
     }
     step *= Decimal(MTRVariables::FactorForUpLevellingSpeed());
     Levels[level].XP = (level == 0 ? 0 : Levels[level - 1].XP) + step.ToInt64();
@@ -203,9 +208,11 @@ void MTRGameState::RaiseLevel() {
 void MTRGameState::RaiseLevelsTogether(const Decimal& xp) {
     int level = Level();
     Currencies reward;
-    // Each threshold of the table is worked out from the one before, as its level is reached.
+    // Each threshold of the table is worked out from the one before, as its level is reached. No building changes
+    // meanwhile, so the city's income is the same for all, and is worked out once: it walks every tile.
+    const Decimal xpPerMinute = XPIncomePerMinute();
     while (level < LevelCount() && CanLeave(level, xp)) {
-        RecalculateRequiredXP(++level);
+        RecalculateRequiredXP(++level, xpPerMinute);
         reward += RewardOfReaching(level);
     }
     // Beyond it they are evenly spaced, so that a division counts the levels.
