@@ -172,6 +172,29 @@ void LoadCity(benchmark::State& state, Extent extent) {
     city.Kill();
 }
 
+/// XP earned by a city on level 5 that holds far more, which passes every level up to the highest that a load takes.
+void EarnXPFarAboveTheLevel(benchmark::State& state, Extent extent) {
+    constexpr int Level = 5;
+    constexpr std::int64_t HeldXP = 1'000'000'000'000'000;
+    City& city = City::Open(extent);
+    MTRGameState& cityState = *MTRGameState::Instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        PopupManager::Instance()->CloseRecursive(false);
+        cityState.SetLevel(Level);
+        Currencies balance = cityState.Balance();
+        balance.SetValue("XP", HeldXP);
+        cityState.SetValue(MTRGameState::BalanceKey, balance);
+        state.ResumeTiming();
+        cityState.EarnCurrencies({"XP", 10});
+        state.PauseTiming();
+        if (cityState.Level() != MTRGameState::HighestLevel)
+            state.SkipWithError("the levels were not raised");
+        state.ResumeTiming();
+    }
+    Describe(state, city);
+}
+
 /// The top bar's residents count at 1280 x 720 as it climbs, each value a new text, measured and drawn as its label
 /// does; `whole` traces each text whole, as every text was drawn before the glyphs were kept. It needs no city.
 void TypesetCount(benchmark::State& state, bool whole) {
@@ -196,10 +219,15 @@ void TypesetCount(benchmark::State& state, bool whole) {
 void Register() {
     using Measure = void (*)(benchmark::State&, Extent);
     constexpr std::pair<const char*, Measure> Measures[] = {
-        {"FrameUpdate", FrameUpdate}, {"FrameUpdateInWarp", FrameUpdateInWarp},
-        {"DrawList", DrawList},       {"PlaceBuilding", PlaceBuilding},
-        {"SaveCity", SaveCity},       {"LoadCity", LoadCity},
-        {"PaintFrame", PaintFrame},   {"PaintWholeFrame", PaintWholeFrame},
+        {"FrameUpdate", FrameUpdate},
+        {"FrameUpdateInWarp", FrameUpdateInWarp},
+        {"DrawList", DrawList},
+        {"PlaceBuilding", PlaceBuilding},
+        {"SaveCity", SaveCity},
+        {"LoadCity", LoadCity},
+        {"PaintFrame", PaintFrame},
+        {"PaintWholeFrame", PaintWholeFrame},
+        {"EarnXPFarAboveTheLevel", EarnXPFarAboveTheLevel},
     };
     for (const auto& [name, measure] : Measures)
         for (const auto& [size, extent] : {std::pair{"full", Extent::Full}, std::pair{"quarter", Extent::Quarter}}) {

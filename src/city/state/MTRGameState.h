@@ -7,6 +7,8 @@
 #include "core/storage/StoredForward.h"
 #include "engine/audio/AudioClip.h"
 
+#include <optional>
+
 namespace MTR {
 
 /// The city's persistent state: level, balance and totals. The buildings keep the totals by adding their own changes;
@@ -133,10 +135,21 @@ protected:
 private:
     int LevelCount() const { return int(Levels.size()); }
     std::int64_t XPNeededToLeave(int level) const;
-    void RecalculateRequiredXP(int level);
+    Decimal XPIncomePerMinute() const;
+    /// `xpPerMinute` is the city's XP income, worked out here when not given.
+    void RecalculateRequiredXP(int level, std::optional<Decimal> xpPerMinute = {});
     void LoadRequiredXP();
     void SetUpLevelRewards();
+    bool CanLeave(int level, const Decimal& xp) const;
+    /// As far as `xp` reaches, announcing only the first few levels one by one.
+    void RaiseLevels(const Decimal& xp);
     void RaiseLevel();
+    /// As far as `xp` reaches, announced once, with the rewards of every level summed.
+    void RaiseLevelsTogether(const Decimal& xp);
+    /// Only past the end of the table, where thresholds are evenly spaced.
+    int LastLevelPastTheTable(int level, const Decimal& xp) const;
+    Currencies RewardOfReaching(int level);
+    void CelebrateLevel(int level, const Currencies& reward);
     static void TopUpGold(Currencies& reward);
     void AnnounceLevel(int level, const Currencies& reward);
 

@@ -13,6 +13,8 @@
 #include "services/analytics/CityEvents.h"
 #include "services/analytics/Trackers.h"
 
+#include <bit>
+
 namespace MTR {
 namespace {
 
@@ -43,16 +45,54 @@ constexpr int BaseCashReward = 20000;
 constexpr int CashRewardPerFiveLevels = 5000;
 /// Makes up for a level that unlocks no building.
 constexpr int ConsolationGold = 5;
+/// A gain of XP announces at most this many level-ups, so that a city with XP far above its level neither stalls
+/// nor buries the player in popups: the levels beyond are raised together and announced, with all their rewards, as
+/// the last.
+constexpr int MostLevelUpsAnnounced = 5;
 
-Currencies RewardPastTheTable(int newLevel) {
-    switch (newLevel % 10) {
-    case 0:
-        return {Gold, 20};
-    case 5:
-        return {Gold, 10};
-    default:
-        return {Gold, Random::Range(2, 6)};
+struct FixedGold {
+    int lastDigit;
+    int gold;
+};
+/// Past the table a level ending in 0 or 5 pays a fixed gold, and any other draws from 2 to 5.
+constexpr int Ten = 10;
+constexpr std::array<FixedGold, 2> FixedGoldPastTheTable = {{{0, 20}, {5, 10}}};
+constexpr int LeastDrawnGold = 2;
+constexpr int MostDrawnGold = 5;
+
+int GoldPastTheTable(int newLevel) {
+    for (const auto& [lastDigit, gold] : FixedGoldPastTheTable)
+        if (newLevel % Ten == lastDigit)
+            return gold;
+    return Random::Range(LeastDrawnGold, MostDrawnGold + 1);
+}
+
+/// How many levels after `from`, up to `to`, end in the digit.
+std::int64_t LevelsEndingIn(int lastDigit, int from, int to) {
+    return (to + Ten - lastDigit) / Ten - (from + Ten - lastDigit) / Ten;
+}
+
+/// Of the levels past the table after `from`, up to `to`. Each draw is two random bits, as uniform over the four
+/// amounts as a draw of its own; summed by counting bits, a million levels take well under a millisecond.
+std::int64_t GoldPastTheTable(int from, int to) {
+    constexpr int BitsPerNumber = 30;
+    constexpr int DrawsPerNumber = BitsPerNumber / 2;
+    constexpr unsigned LowBits = 0x15555555;
+    static_assert(MostDrawnGold - LeastDrawnGold == 3, "two bits a draw");
+    std::int64_t gold = 0;
+    std::int64_t draws = to - from;
+    for (const auto& [lastDigit, fixed] : FixedGoldPastTheTable) {
+        const std::int64_t levels = LevelsEndingIn(lastDigit, from, to);
+        gold += fixed * levels;
+        draws -= levels;
     }
+    gold += LeastDrawnGold * draws;
+    for (; draws > 0; draws -= DrawsPerNumber) {
+        const auto used = unsigned(std::min<std::int64_t>(draws, DrawsPerNumber));
+        const auto bits = unsigned(Random::Range(0, 1 << BitsPerNumber)) & ((1U << (2 * used)) - 1);
+        gold += std::popcount(bits & LowBits) + 2 * std::popcount(bits & (LowBits << 1));
+    }
+    return gold;
 }
 
 bool UnlocksABuilding(int level) {
@@ -63,18 +103,17 @@ bool UnlocksABuilding(int level) {
 } // namespace
 
 void MTRGameState::SetBalance(Currencies balance) {
-    balance = Capped(balance);
+    // Compared before the cap, so that XP earned at the cap still counts as a gain.
     if (balance.GetValue(XP) == Balance().GetValue(XP)) {
-        SetValue(BalanceKey, balance);
+        SetValue(BalanceKey, Capped(balance));
         return;
     }
     const Decimal surplus = balance.GetValue(XP) - XPNeededToLeave(Level());
     if (surplus > 0)
         balance -= Currencies(XP, surplus * Decimal(1 - FactorNextLevelXPDamping));
+    balance = Capped(balance);
     SetValue(BalanceKey, balance);
-    // The level stops where a load stops taking it, so that what is saved always loads.
-    while (Level() < HighestLevel && balance.GetValue(XP) >= XPNeededToLeave(Level()))
-        RaiseLevel();
+    RaiseLevels(balance.GetValue(XP));
 }
 
 float MTRGameState::LevelProgress() {
@@ -92,13 +131,17 @@ std::int64_t MTRGameState::XPNeededToLeave(int level) const {
     return level < LevelCount() ? Levels.at(level).XP : XPNeededForGeneratedLevel(level);
 }
 
-void MTRGameState::RecalculateRequiredXP(int level) {
+Decimal MTRGameState::XPIncomePerMinute() const {
+    return CalculateProfitPerHour().GetValue(XP) / 60;
+}
+
+void MTRGameState::RecalculateRequiredXP(int level, std::optional<Decimal> xpPerMinute) {
     if (level < 0 || level >= LevelCount())
         return;
     Decimal step = level == 0 ? 0 : BASE_XP_PER_LEVEL[std::min<std::size_t>(level, BASE_XP_PER_LEVEL.size() - 1)];
     if (level > LastFixedStep) {
-        const Decimal xpPerMinute = CalculateProfitPerHour().GetValue(XP) / 60;
-        step += xpPerMinute * level * Decimal(FactorMinutesPerLevel + FactorMinutesPerLevelPerLevel * float(level));
+        const Decimal income = xpPerMinute ? *xpPerMinute : XPIncomePerMinute();
+        step += income * level * Decimal(FactorMinutesPerLevel + FactorMinutesPerLevelPerLevel * float(level));
     }
     step *= Decimal(MTRVariables::FactorForUpLevellingSpeed());
     Levels[level].XP = (level == 0 ? 0 : Levels[level - 1].XP) + step.ToInt64();
@@ -141,20 +184,67 @@ void MTRGameState::RepairXPOfLastLevel() {
     }
 }
 
+bool MTRGameState::CanLeave(int level, const Decimal& xp) const {
+    // The level stops where a load stops taking it, so that what is saved always loads.
+    return level < HighestLevel && xp >= XPNeededToLeave(level);
+}
+
+void MTRGameState::RaiseLevels(const Decimal& xp) {
+    for (int announced = 1; CanLeave(Level(), xp); ++announced) {
+        if (announced == MostLevelUpsAnnounced)
+            return RaiseLevelsTogether(xp);
+        RaiseLevel();
+    }
+}
+
 void MTRGameState::RaiseLevel() {
     const int newLevel = Level() + 1;
-    const bool inTable = !ReachedMaxLevel();
     RecalculateRequiredXP(newLevel);
     SetLevel(newLevel);
-    if (!ReachedMaxLevel() && !UnlocksABuilding(newLevel))
-        TopUpGold(Levels[newLevel - 1].Reward);
-    const Currencies reward = inTable ? Levels[newLevel - 1].Reward : RewardPastTheTable(newLevel);
+    const Currencies reward = RewardOfReaching(newLevel);
+    CelebrateLevel(newLevel, reward);
+}
 
+void MTRGameState::RaiseLevelsTogether(const Decimal& xp) {
+    int level = Level();
+    Currencies reward;
+    // Each threshold of the table is worked out from the one before, as its level is reached. No building changes
+    // meanwhile, so the city's income is the same for all, and is worked out once: it walks every tile.
+    const Decimal xpPerMinute = XPIncomePerMinute();
+    while (level < LevelCount() && CanLeave(level, xp)) {
+        RecalculateRequiredXP(++level, xpPerMinute);
+        reward += RewardOfReaching(level);
+    }
+    // Beyond it they are evenly spaced, so that a division counts the levels.
+    const int last = LastLevelPastTheTable(level, xp);
+    if (last > level)
+        reward += Currencies(Gold, GoldPastTheTable(level, last));
+    SetLevel(last);
+    CelebrateLevel(last, reward);
+}
+
+int MTRGameState::LastLevelPastTheTable(int level, const Decimal& xp) const {
+    if (!CanLeave(level, xp))
+        return level;
+    const Decimal further = ((xp - XPNeededToLeave(level)) / GeneratedLevelXPIncrements).Floor();
+    return int(std::min<Decimal>(further + level + 1, HighestLevel).ToInt64());
+}
+
+Currencies MTRGameState::RewardOfReaching(int level) {
+    if (level > LevelCount())
+        return {Gold, GoldPastTheTable(level)};
+    Currencies& reward = Levels[level - 1].Reward;
+    if (level < LevelCount() && !UnlocksABuilding(level))
+        TopUpGold(reward);
+    return reward;
+}
+
+void MTRGameState::CelebrateLevel(int level, const Currencies& reward) {
     Trackers::Instance().Track(LevelUp());
     if (MTRAudioManager* audio = MTRAudioManager::InstanceIfAvailable())
         audio->PlayLevelUp(*this);
     GiveCurrencies(reward);
-    AnnounceLevel(newLevel, reward);
+    AnnounceLevel(level, reward);
 }
 
 void MTRGameState::TopUpGold(Currencies& reward) {

@@ -1,15 +1,24 @@
 #include "city/CityTest.h"
 #include "city/scenery/MTRScenery.h"
+#include "platform/AndroidBridge.h"
+#include "ui/popups/PopupManager.h"
+
+#include <cmath>
 
 namespace Testing {
 namespace {
 
 class LevelsTest : public CityTest {
 protected:
+    /// The XP it takes to leave the level.
+    static std::int64_t Threshold(int level) {
+        return level < 100 ? City().Levels[level].XP : City().XPNeededForGeneratedLevel(level);
+    }
+
     /// With exactly the XP that it takes, so that nothing is damped. Gives what the level paid.
     static Currencies LevelUp() {
         const int level = City().Level();
-        const std::int64_t threshold = level < 100 ? City().Levels[level].XP : City().XPNeededForGeneratedLevel(level);
+        const std::int64_t threshold = Threshold(level);
         City().GiveCurrencies(XP(threshold - Has("XP") - 1));
         const Currencies before = City().Balance();
         City().GiveCurrencies(XP(1));
@@ -54,6 +63,126 @@ TEST_F(LevelsTest, RewardsGrowEveryFiveLevelsAndMakeUpForLevelsWithoutABuilding)
         EXPECT_TRUE(level == 105 ? gold == 10 : level == 110 ? gold == 20 : gold >= 2 && gold <= 5) << level;
     }
     EXPECT_EQ(Has("XP"), City().Levels.back().XP + 10 * 50000);
+}
+
+/// What the player was told of a gain: the analytics of each level-up, and the level-up popups that opened.
+struct Announcements {
+    /// "Level n" of each level-up's figures.
+    std::vector<std::string> levelUps;
+    /// "XP Level n" of each gold reward, with its gold.
+    std::vector<std::string> rewardedLevels;
+    std::int64_t rewardedGold = 0;
+    int popups = 0;
+};
+
+/// Earns it on the HUD, then closes popups one at a time, each opening the next waiting one; enough to show that far
+/// too many wait without closing them all.
+Announcements EarnOnTheHud(const Currencies& amount) {
+    constexpr int MostPopupsClosed = 20;
+    Announcements told;
+    Trackable listener;
+    AndroidBridge::Current().Called.Add(&listener, [&](const BridgeCall& call) {
+        if (call.member == "sendView" && call.Argument<std::string>(0) == "LevelUp")
+            ++told.popups;
+        if (call.member != "sendEvent")
+            return;
+        if (call.Argument<std::string>(0) == "Level up" && call.Argument<std::string>(2) == "Jobs")
+            told.levelUps.push_back(call.Argument<std::string>(1));
+        if (call.Argument<std::string>(1) == "Uplevelling") {
+            told.rewardedLevels.push_back(call.Argument<std::string>(2));
+            told.rewardedGold += call.Argument<std::int64_t>(3);
+        }
+    });
+    EXPECT_TRUE(PopupManager::Instance()->PopupsMayOpen());
+    MTRGameState::Instance()->EarnCurrencies(amount);
+    for (int closed = 0; closed < MostPopupsClosed && PopupManager::Instance()->PopupIsOpen(); ++closed)
+        PopupManager::Instance()->CloseRecursive(false);
+    return told;
+}
+
+/// Cities that the load takes, each earning XP that passes a few levels or very many. The first few level-ups are
+/// announced one by one, the rest together with the last; every level is paid as the rules pay it, at once, and the
+/// next start loads what was saved.
+TEST_F(LevelsTest, AGainThroughManyLevelsIsAnnouncedAFewTimesAndPaidInFull) {
+    struct Case {
+        const char* what;
+        int level;
+        Decimal xp;
+        Decimal gain;
+    };
+    const std::vector<Case> cases = {
+        // 200 + (2700 - 200) / 5 = 700 leaves levels 1, 2 and 3.
+        {"three levels at once", 1, 0, 2700},
+        {"across the end of the table", 4, 700, 500'000'000},
+        {"XP far above the level", 5, 1'000'000'000'000'000, 10},
+        {"XP at the bound", 5, MTRGameState::MostOfACurrency, 10},
+        {"the highest level", MTRGameState::HighestLevel, MTRGameState::MostOfACurrency, 10},
+    };
+    constexpr std::size_t MostAnnounced = 5;
+    StartCity();
+    for (const Case& at : cases) {
+        SCOPED_TRACE(at.what);
+        City().SetLevel(at.level);
+        Currencies balance = City().Balance();
+        balance.SetValue("XP", at.xp);
+        City().SetValue(MTRGameState::BalanceKey, balance);
+        RestartCity();
+        ASSERT_EQ(City().Level(), at.level);
+        const Currencies before = City().Balance();
+
+        const Announcements told = EarnOnTheHud(XP(at.gain));
+        ASSERT_LE(told.popups, MostAnnounced);
+
+        const int reached = City().Level();
+        EXPECT_TRUE(reached == MTRGameState::HighestLevel || Has("XP") < Threshold(reached)) << reached;
+        if (reached > at.level) {
+            EXPECT_GE(Has("XP"), Threshold(reached - 1)) << reached;
+        }
+        std::vector<std::string> levels;
+        for (int level = at.level + 1; level <= reached; ++level)
+            if (levels.size() + 1 < MostAnnounced || level == reached)
+                levels.push_back(std::to_string(level));
+        std::vector<std::string> levelUps;
+        std::vector<std::string> rewardedLevels;
+        for (const std::string& level : levels) {
+            levelUps.push_back("Level " + level);
+            rewardedLevels.push_back("XP Level " + level);
+        }
+        EXPECT_EQ(told.levelUps, levelUps);
+        EXPECT_EQ(told.rewardedLevels, rewardedLevels);
+        EXPECT_EQ(told.popups, int(levels.size()));
+
+        // Every level's reward, the random gold of levels past the table drawn for each.
+        const int tableEnd = int(City().Levels.size());
+        Decimal cash;
+        Decimal gold;
+        std::int64_t drawn = 0;
+        for (int level = at.level + 1; level <= reached; ++level) {
+            if (level <= tableEnd) {
+                const bool unlocks = std::ranges::any_of(
+                    Stats().AllBuildings(), [&](const MTRBuilding* offer) { return offer->unlockLevel == level; });
+                cash += 20000 + 5000 * (level / 5);
+                gold += unlocks || level == tableEnd ? 1 : 4;
+            } else if (level % 10 == 0 || level % 10 == 5) {
+                gold += level % 10 == 0 ? 20 : 10;
+            } else {
+                ++drawn;
+            }
+        }
+        const Currencies paid = City().Balance() - before;
+        EXPECT_EQ(paid.GetValue("Cash"), cash);
+        EXPECT_EQ(paid.GetValue("Gold"), told.rewardedGold);
+        const double random = (paid.GetValue("Gold") - gold).ToDouble();
+        EXPECT_GE(random, 2.0 * double(drawn));
+        EXPECT_LE(random, 5.0 * double(drawn));
+        // A draw of 2 to 5 has a variance of 1.25.
+        EXPECT_NEAR(random, 3.5 * double(drawn), 6 * std::sqrt(1.25 * double(drawn)) + 1);
+
+        const Currencies saved = City().Balance();
+        RestartCity();
+        EXPECT_EQ(City().Level(), reached);
+        EXPECT_EQ(City().Balance(), saved);
+    }
 }
 
 TEST_F(LevelsTest, FromLevelThirteenAStepGrowsWithTheIncomeOfThatMomentAndIsThenFixed) {
