@@ -160,12 +160,12 @@ void Storage::ChangePlayer(const std::string& player, bool deleteOld) {
 
 void Storage::CityFailedToStart() {
     if (const std::unique_ptr<Storage>& city = Cached(StorageLifecycle::Game))
-        city->folder->MarkOpenedDamaged();
+        city->folder->MarkOpenedFailed();
 }
 
 void Storage::CityStarted() {
     if (const std::unique_ptr<Storage>& city = Cached(StorageLifecycle::Game))
-        city->folder->ConfirmDamaged();
+        city->folder->MarkOpenedStarted();
 }
 
 std::optional<DateTime> Storage::TakeOlderCityOpened() {

@@ -54,10 +54,10 @@ public:
     /// Drops the `Player` tree; a loaded `Game` tree is kept.
     static void ChangePlayer(const std::string& player, bool deleteOld);
 
-    /// The island could not start from the city as it was loaded: the next start passes over its file, and opens an
-    /// older one. See `SaveFolder::MarkOpenedDamaged`.
+    /// The island could not start from the city as it was loaded: the next start tries its file once more, and after a
+    /// second failure passes over it and opens an older one. See `SaveFolder::MarkOpenedFailed`.
     static void CityFailedToStart();
-    /// The island started from the city as it was loaded.
+    /// The island started from the city as it was loaded. See `SaveFolder::MarkOpenedStarted`.
     static void CityStarted();
     /// When the city was loaded from an older file than the newest, because the newer could not be used: when that
     /// file was last saved. Given once.
