@@ -39,6 +39,8 @@ public:
     bool OpenedAnOlderFile() const { return openedOlder; }
     /// Whether it was taken without what was refused in it, no whole file being left. It stays as it is on disk.
     bool OpenedARefusedFile() const { return openedRefused; }
+    /// Whether there were files and none could be read, so that the root is a new one. They stay as they are on disk.
+    bool OpenedNothing() const { return opened.name.empty() && !passedOver.empty(); }
 
     /// The game could not start from the file that `Load` took. The first time, the next `Load` takes it once more, as
     /// the fault may have struck only once; after a second failure it passes over it. When `Load` itself passed over a

@@ -173,6 +173,11 @@ std::optional<DateTime> Storage::TakeOlderCityOpened() {
     return city ? std::exchange(city->olderFileOpened, std::nullopt) : std::nullopt;
 }
 
+bool Storage::TakeCityDamaged() {
+    const std::unique_ptr<Storage>& city = Cached(StorageLifecycle::Game);
+    return city && std::exchange(city->damagedFileKept, false);
+}
+
 bool Storage::ShouldShowDiskFullWarning() {
     return Process::State<Trees>().shouldShowDiskFullWarning;
 }
@@ -257,6 +262,7 @@ void Storage::Load() {
     if (folder->OpenedAnOlderFile())
         olderFileOpened = UpdateTimestamp();
     writeAboveOpened = folder->OpenedARefusedFile();
+    damagedFileKept = folder->OpenedARefusedFile() || folder->OpenedNothing();
 }
 
 void Storage::ChooseVersion() {

@@ -352,6 +352,34 @@ TEST_F(DamagedCityTest, WithNoWholeVersionWhatCanBeReadIsLoaded) {
     ExpectTheWholeCity(balance, "no whole version");
     EXPECT_EQ(TakeLogged("Unable to load dictionary to"), int(whole.size()));
     EXPECT_EQ(TakeLogged("is whole. Loading what can be read"), 1);
+    EXPECT_TRUE(game->Shows(Localization::Get("damaged_save_kept")));
+    Restart();
+    StartOnIsland();
+    EXPECT_FALSE(game->Shows(Localization::Get("damaged_save_kept")));
+}
+
+/// A player's whole first day holds one file.
+TEST_F(DamagedCityTest, AnOnlyCityFileThatCannotBeReadIsKeptAndTheNewCitySaysSo) {
+    StartOnIsland();
+    Restart();
+    const Files first = SaveFiles();
+    ASSERT_EQ(first.size(), std::size_t(1));
+    const Bytes noise{'{', 5};
+    PutBack({{first.begin()->first, noise}});
+    StartOnIsland();
+    EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1);
+    EXPECT_EQ(Balance(), MTRGameState::Instance()->InitialBalance);
+    EXPECT_TRUE(game->Shows(Localization::Get("damaged_save_kept")));
+    game->Wait(IslandStartWatch::OlderFileNoticeSeconds);
+    EXPECT_FALSE(game->Shows(Localization::Get("damaged_save_kept")));
+    // Saved above it, on later days too.
+    for (int day = 0; day < 3; ++day) {
+        Restart(Day);
+        StartOnIsland();
+        EXPECT_FALSE(game->Shows(Localization::Get("damaged_save_kept"))) << day;
+    }
+    Restart();
+    EXPECT_EQ(SaveFiles().at(first.begin()->first), noise);
 }
 
 /// The game adds to these; at the most that a load takes, it goes on without overflow and saves what loads again.
