@@ -14,6 +14,7 @@
 #include "core/settings/InstallVersion.h"
 #include "core/storage/StoredCheck.h"
 #include "life/balloons/MTRSpeechBalloon.h"
+#include "life/flow/MTRFirst.h"
 #include "life/flow/MTRLoadingScreen.h"
 #include "life/sales/MTRSaleManager.h"
 #include "life/settings/MTRSettings.h"
@@ -29,6 +30,8 @@
 #include "services/store/IAPCatalog.h"
 #include "services/store/IAPValidationManager.h"
 #include "world/grid/IsometricGrid.h"
+
+#include <algorithm>
 
 namespace MTR {
 namespace {
@@ -74,9 +77,10 @@ void CheckCityIsComplete(StoredCheck& check, const StoredDictionary& root) {
     if (!state)
         return;
     const StoredCheck::Within within(check, MTRGameState::StorageKey);
-    // The city state only ever gains keys.
+    // The city state only ever gains keys, but for those that the game itself removes at every start.
     for (const auto& [key, value] : *state)
-        check.Member(key);
+        if (std::ranges::find(MTRFirst::RemovedCityStateKeys, key) == MTRFirst::RemovedCityStateKeys.end())
+            check.Member(key);
     // What a new city writes at once. The balance is not among them in full: a spent currency leaves it.
     for (const char* key :
          {MTRGameState::LevelKey, MTRGameState::BalanceKey, MTRGameState::CurrenciesEarnedKey,

@@ -272,8 +272,6 @@ void MTRCommercialBuilding::OnSerialize(StoredDictionary& values) {
 }
 
 void MTRCommercialBuilding::OnDeserialize(const StoredDictionary& values) {
-    if (readFault)
-        readFault(values);
     values.Read(MaxEmployeesKey, currentMaxEmployees);
     values.Read(EmployeesKey, currentEmployees);
     values.Read(ProfitKey, currentProfit);

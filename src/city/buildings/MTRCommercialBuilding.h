@@ -3,8 +3,6 @@
 #include "city/buildings/MTRBuilding.h"
 #include "core/storage/StoredForward.h"
 
-#include <functional>
-
 namespace MTR {
 
 /// A shop. Residents fill its jobs, and at the end of each cycle its profit waits for the player's tap.
@@ -79,8 +77,6 @@ public:
     void OnSerialize(StoredDictionary& values) override;
     void OnDeserialize(const StoredDictionary& values) override;
     void OnDeserialized() override;
-    /// For tests: called first in every read of a shop's saved state, to stand for a fault that no check foresaw.
-    static inline std::function<void(const StoredDictionary& values)> readFault;
     void OnConstructionCompleted() override;
     void OnDemolishStarted() override;
     void OnUpgradeStarted() override;

@@ -61,125 +61,184 @@ std::uint64_t Digest(const std::optional<Bytes>& bytes) {
     return digest;
 }
 
-constexpr std::array<std::string_view, 3> VerdictNames = {"suspect", "damaged", "acquitted"};
+constexpr std::array<std::string_view, 4> VerdictNames = {"suspect", "damaged", "acquitted", "failed"};
 
 } // namespace
 
 SaveFolder::SaveFolder(std::string relativePath)
     : relativePath(std::move(relativePath)), path(Directories::Current().data + "/" + this->relativePath) {}
 
-StoredDictionary SaveFolder::Load(const Check& check) {
-    const std::vector<SaveFile> files = ListSaveFiles();
-    ReadMarks(files);
+class SaveFolder::Loader {
+public:
+    Loader(SaveFolder& folder, const Check& check)
+        : folder(folder), check(check), files(folder.ListSaveFiles()), unread(files.size()) {
+        folder.ReadMarks(files);
+    }
+
+    /// The newest file that is whole, that lacks nothing an older file holds, and that the list of failed starts does
+    /// not pass over. Logs why each newer one was passed over.
+    std::optional<std::size_t> ChooseWhole() {
+        for (std::size_t position = 0;; ++position) {
+            if (position == reads.size() && unread > 0)
+                ReadNext();
+            if (position == reads.size())
+                return std::nullopt;
+            if (IsChosenAsWhole(position))
+                return position;
+            Log::Warning("Failed to load file! Will try to load a backup!");
+        }
+    }
+
+    /// With none whole: what can be read of the newest readable file that lacks nothing an older one holds, else of
+    /// the newest readable one, without what was refused in it.
+    std::optional<std::size_t> ChooseRefused() {
+        const std::optional<std::size_t> chosen = newestUnlost ? newestUnlost : newestReadable;
+        if (!chosen)
+            return std::nullopt;
+        Log::Warning("No save file in " + folder.path + " is whole. Loading what can be read of " + PathAt(*chosen) +
+                     ".");
+        reads[*chosen].found->RemoveRefused();
+        return chosen;
+    }
+
+    /// With none readable: the newest that the list of failed starts passes over, read again. Better the city that
+    /// the island failed to start from than a new one in its place, which would be saved.
+    std::optional<std::size_t> ChoosePassedOver() {
+        if (!newestMarked)
+            return std::nullopt;
+        Read& read = reads[*newestMarked];
+        Log::Warning("No other save file in " + folder.path + " can be used. Loading " + PathAt(*newestMarked) +
+                     " again.");
+        const std::optional<Bytes> bytes = Files::ReadBytes(PathAt(*newestMarked));
+        if (!(read.root = LoadDictionary(bytes, read.failure))) {
+            Log::Error("Unable to load dictionary to " + PathAt(*newestMarked) + ": " + read.failure);
+            return std::nullopt;
+        }
+        read.digest = Digest(bytes);
+        check(*read.root).RemoveRefused();
+        return newestMarked;
+    }
+
+    /// Tells the folder what was opened and what passed over; the root taken, or an empty one.
+    StoredDictionary Take(std::optional<std::size_t> position) const {
+        const Read* const taken = position ? &reads[*position] : nullptr;
+        folder.opened = taken ? Opened{files[taken->index].name, taken->digest} : Opened{};
+        folder.openedOlder = taken && taken->index + 1 < files.size();
+        folder.passedOver.clear();
+        for (std::size_t index = taken ? taken->index + 1 : 0; index < files.size(); ++index)
+            folder.passedOver.push_back(files[index].name);
+        return taken ? *taken->root : StoredDictionary();
+    }
+
+private:
     struct Read {
         std::size_t index;
         std::optional<StoredDictionary> root;
-        std::optional<StoredCheck> found; // none for a file that the island failed to start from
+        /// None for a file that does not decode or that the island failed to start from.
+        std::optional<StoredCheck> found;
+        /// What a newer file is held to: `found`, or for a file that is not whole, the file as a load would take it.
+        /// Without what was refused, as the game then writes it.
+        std::optional<StoredCheck> asTaken;
         std::uint64_t digest = 0;
         std::string failure;
         bool marked = false;
     };
-    // Newest first; a deque, so that a read taken by reference stays put as more are read. What is wrong with one is
-    // logged when the load passes over it, not when it is read to compare.
-    std::deque<Read> reads;
-    std::size_t next = files.size();
-    const auto readOne = [&] {
-        Read& read = reads.emplace_back(Read{--next, std::nullopt, std::nullopt});
-        const std::string filePath = PathOf(files[read.index]);
-        Log::Info("Loading file " + filePath);
-        const std::optional<Bytes> bytes = Files::ReadBytes(filePath);
+
+    /// The next older file. What is wrong with it is logged when the load passes over it, not when it is read to
+    /// compare.
+    void ReadNext() {
+        Read& read = reads.emplace_back(Read{--unread});
+        Log::Info("Loading file " + PathAt(reads.size() - 1));
+        const std::optional<Bytes> bytes = Files::ReadBytes(PathAt(reads.size() - 1));
         read.digest = Digest(bytes);
-        read.marked = bytes && IsMarked(files[read.index].name, read.digest);
+        read.marked = bytes && folder.IsMarked(files[read.index].name, read.digest);
         if (read.marked)
             read.failure = "the island failed to start from it.";
         else if ((read.root = LoadDictionary(bytes, read.failure)))
             read.found = check(*read.root);
-    };
-    // What the next older file holds and a newer one lacks was lost on the way, so the newer one is passed over. A new
-    // city, or one that a newer build wrote, lacks nothing that an older file holds. Only that one file is read beside
-    // it: the damage is in the newest, and a start must not read every version.
-    const auto lostFrom = [&](std::size_t position) {
-        for (std::size_t older = position + 1;; ++older) {
-            if (older == reads.size()) {
-                if (next == 0)
-                    return std::vector<std::string>();
-                readOne();
-            }
-            if (reads[older].found)
-                return reads[position].found->HeldOnlyBy(*reads[older].found);
-        }
-    };
+    }
 
-    std::optional<std::size_t> chosen;
-    std::optional<std::size_t> newestMarked;
-    std::optional<std::size_t> newestReadable;
-    std::optional<std::size_t> newestUnlost; // readable, though not whole, and lacking nothing an older file holds
-    for (std::size_t position = 0; !chosen; ++position) {
-        if (position == reads.size() && next > 0)
-            readOne();
-        if (position == reads.size())
-            break;
+    bool IsChosenAsWhole(std::size_t position) {
         Read& read = reads[position];
-        const std::string filePath = PathOf(files[read.index]);
+        const std::string filePath = PathAt(position);
         if (!read.found) {
             Log::Error("Unable to load dictionary to " + filePath + ": " + read.failure);
             if (read.marked)
                 newestMarked = newestMarked.value_or(position);
-        } else {
-            newestReadable = newestReadable.value_or(position);
-            const std::vector<std::string> lost = lostFrom(position);
-            if (!read.found->IsWhole()) {
-                Log::Error("Unable to load dictionary to " + filePath + ": the game cannot use " +
-                           read.found->Describe());
-                if (lost.empty())
-                    newestUnlost = newestUnlost.value_or(position);
-            } else if (!lost.empty()) {
-                std::string names;
-                for (const std::string& name : lost)
-                    names += (names.empty() ? "'" : ", '") + name + "'";
-                Log::Error("Unable to load dictionary to " + filePath + ": " + names +
-                           " is missing, which an older file holds.");
-            } else {
-                chosen = position;
+            return false;
+        }
+        newestReadable = newestReadable.value_or(position);
+        const std::vector<std::string> lost = LostFrom(position);
+        if (!read.found->IsWhole()) {
+            Log::Error("Unable to load dictionary to " + filePath + ": the game cannot use " + read.found->Describe());
+            if (lost.empty())
+                newestUnlost = newestUnlost.value_or(position);
+            return false;
+        }
+        if (!lost.empty()) {
+            std::string names;
+            for (const std::string& name : lost)
+                names += (names.empty() ? "'" : ", '") + name + "'";
+            Log::Error("Unable to load dictionary to " + filePath + ": " + names +
+                       " is missing, which an older file holds.");
+            return false;
+        }
+        return true;
+    }
+
+    /// What the next older file that decodes holds and this one lacks: lost on the way, so this one is passed over. A
+    /// new city, or one that a newer build wrote, lacks nothing that an older file holds. Only that one file is read
+    /// beside it: the damage is in the newest, and a start must not read every version.
+    std::vector<std::string> LostFrom(std::size_t position) {
+        for (std::size_t older = position + 1;; ++older) {
+            if (older == reads.size()) {
+                if (unread == 0)
+                    return {};
+                ReadNext();
             }
-        }
-        if (!chosen)
-            Log::Warning("Failed to load file! Will try to load a backup!");
-    }
-
-    openedRefused = !chosen;
-    if (!chosen && (newestUnlost || newestReadable)) {
-        chosen = newestUnlost ? newestUnlost : newestReadable;
-        Log::Warning("No save file in " + path + " is whole. Loading what can be read of " +
-                     PathOf(files[reads[*chosen].index]) + ".");
-        reads[*chosen].found->RemoveRefused();
-    }
-    if (!chosen && newestMarked) {
-        // Better the city that the island failed to start from than a new one in its place, which would be saved.
-        Read& read = reads[*newestMarked];
-        const std::string filePath = PathOf(files[read.index]);
-        Log::Warning("No other save file in " + path + " can be used. Loading " + filePath + " again.");
-        const std::optional<Bytes> bytes = Files::ReadBytes(filePath);
-        if ((read.root = LoadDictionary(bytes, read.failure))) {
-            read.digest = Digest(bytes);
-            check(*read.root).RemoveRefused();
-            chosen = newestMarked;
-        } else {
-            Log::Error("Unable to load dictionary to " + filePath + ": " + read.failure);
+            if (reads[older].found)
+                return reads[position].found->HeldOnlyBy(AsTaken(reads[older]));
         }
     }
-    openedRefused = openedRefused && chosen;
 
-    const Read* const taken = chosen ? &reads[*chosen] : nullptr;
-    opened = taken ? Opened{files[taken->index].name, taken->digest} : Opened{};
-    openedOlder = taken && taken->index + 1 < files.size();
-    passedOver.clear();
-    for (std::size_t index = taken ? taken->index + 1 : 0; index < files.size(); ++index)
-        passedOver.push_back(files[index].name);
-    return taken ? *taken->root : StoredDictionary();
+    /// What the game itself leaves out of the next file, a refused value, is not lost from it.
+    const StoredCheck& AsTaken(Read& read) const {
+        if (read.found->IsWhole())
+            return *read.found;
+        if (!read.asTaken) {
+            // Only a file that is not whole is changed, and the load takes such a file only without what was refused.
+            read.found->RemoveRefused();
+            read.asTaken = check(*read.root);
+        }
+        return *read.asTaken;
+    }
+
+    std::string PathAt(std::size_t position) const { return folder.PathOf(files[reads[position].index]); }
+
+    SaveFolder& folder;
+    const Check& check;
+    const std::vector<SaveFile> files;
+    std::size_t unread;
+    /// Newest first; a deque, so that a read taken by reference stays put as more are read.
+    std::deque<Read> reads;
+    std::optional<std::size_t> newestMarked;
+    std::optional<std::size_t> newestReadable;
+    /// Readable, though not whole, and lacking nothing an older file holds.
+    std::optional<std::size_t> newestUnlost;
+};
+
+StoredDictionary SaveFolder::Load(const Check& check) {
+    Loader loader(*this, check);
+    std::optional<std::size_t> chosen = loader.ChooseWhole();
+    openedRefused = false;
+    if (!chosen && (chosen = loader.ChooseRefused()))
+        openedRefused = true;
+    if (!chosen && (chosen = loader.ChoosePassedOver()))
+        openedRefused = true;
+    return loader.Take(chosen);
 }
 
-void SaveFolder::MarkOpenedDamaged() {
+void SaveFolder::MarkOpenedFailed() {
     if (opened.name.empty())
         return;
     bool acquitted = false;
@@ -188,27 +247,37 @@ void SaveFolder::MarkOpenedDamaged() {
             mark->second.verdict = Verdict::Acquitted;
             acquitted = true;
         }
+    const auto mark = marks.find(opened.name);
+    const std::optional<Verdict> was = mark != marks.end() && mark->second.digest == opened.digest
+                                           ? std::optional(mark->second.verdict)
+                                           : std::nullopt;
     if (acquitted) {
         Log::Warning("The game could not start from an older file in " + path +
                      " either: the newer ones are taken again.");
-    } else if (const auto mark = marks.find(opened.name); mark != marks.end() && mark->second.digest == opened.digest &&
-                                                          mark->second.verdict == Verdict::Acquitted) {
+    } else if (was == Verdict::Acquitted || was == Verdict::Suspect || was == Verdict::Damaged) {
         return;
-    } else {
+    } else if (was == Verdict::FailedOnce) {
         Log::Warning("The next start passes over " + path + "/" + opened.name + ".");
         marks[opened.name] = {Verdict::Suspect, opened.digest};
+    } else {
+        Log::Warning("The next start tries " + path + "/" + opened.name + " once more.");
+        marks[opened.name] = {Verdict::FailedOnce, opened.digest};
     }
     WriteMarks();
 }
 
-void SaveFolder::ConfirmDamaged() {
-    bool confirmed = false;
+void SaveFolder::MarkOpenedStarted() {
+    bool changed = false;
     for (const std::string& name : passedOver)
         if (const auto mark = marks.find(name); mark != marks.end() && mark->second.verdict == Verdict::Suspect) {
             mark->second.verdict = Verdict::Damaged;
-            confirmed = true;
+            changed = true;
         }
-    if (confirmed)
+    if (const auto mark = marks.find(opened.name); mark != marks.end() && mark->second.verdict == Verdict::FailedOnce) {
+        marks.erase(mark);
+        changed = true;
+    }
+    if (changed)
         WriteMarks();
 }
 
@@ -249,7 +318,15 @@ void SaveFolder::WriteMarks() const {
 
 bool SaveFolder::IsMarked(const std::string& name, std::uint64_t digest) const {
     const auto mark = marks.find(name);
-    return mark != marks.end() && mark->second.digest == digest && mark->second.verdict != Verdict::Acquitted;
+    return mark != marks.end() && mark->second.digest == digest &&
+           (mark->second.verdict == Verdict::Suspect || mark->second.verdict == Verdict::Damaged);
+}
+
+bool SaveFolder::IsPassedOver(const std::string& name) const {
+    const auto mark = marks.find(name);
+    return (mark != marks.end() &&
+            (mark->second.verdict == Verdict::Suspect || mark->second.verdict == Verdict::Damaged)) ||
+           std::ranges::count(passedOver, name) > 0;
 }
 
 void SaveFolder::Write(const StoredDictionary& root, std::int64_t version) const {
@@ -267,15 +344,10 @@ std::string SaveFolder::RelativeFileName(std::int64_t version) const {
 
 void SaveFolder::DeleteOldVersions() const {
     const std::vector<SaveFile> files = ListSaveFiles();
-    const auto damaged = [&](const SaveFile& file) {
-        const auto mark = marks.find(file.name);
-        return (mark != marks.end() && mark->second.verdict != Verdict::Acquitted) ||
-               std::ranges::count(passedOver, file.name) > 0;
-    };
     std::size_t whole = 0;
     std::size_t kept = files.size();
     while (kept > 0 && whole < OldVersionCount)
-        if (!damaged(files[--kept]))
+        if (!IsPassedOver(files[--kept].name))
             ++whole;
     if (whole == OldVersionCount)
         for (std::size_t index = 0; index < kept; ++index)

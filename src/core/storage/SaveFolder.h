@@ -39,13 +39,17 @@ public:
     bool OpenedAnOlderFile() const { return openedOlder; }
     /// Whether it was taken without what was refused in it, no whole file being left. It stays as it is on disk.
     bool OpenedARefusedFile() const { return openedRefused; }
+    /// Whether there were files and none could be read, so that the root is a new one. They stay as they are on disk.
+    bool OpenedNothing() const { return opened.name.empty() && !passedOver.empty(); }
 
-    /// The game could not start from the file that `Load` took: the next `Load` passes over it. When `Load` itself
-    /// passed over a file for this reason, the fault lies elsewhere than in the files, so that file is taken again
-    /// and neither is passed over for it any more.
-    void MarkOpenedDamaged();
-    /// The game started from the file that `Load` took: the files passed over on the way stay passed over.
-    void ConfirmDamaged();
+    /// The game could not start from the file that `Load` took. The first time, the next `Load` takes it once more, as
+    /// the fault may have struck only once; after a second failure it passes over it. When `Load` itself passed over a
+    /// file for this reason, the fault lies elsewhere than in the files, so that file is taken again and neither is
+    /// passed over for it any more.
+    void MarkOpenedFailed();
+    /// The game started from the file that `Load` took: a failure of it before struck once, and is forgotten, while
+    /// the files passed over on the way stay passed over for good.
+    void MarkOpenedStarted();
     /// Replaces the version's file, whole or not at all. Throws when it fails.
     void Write(const StoredDictionary& root, std::int64_t version) const;
 
@@ -76,7 +80,8 @@ private:
     bool Delete(const SaveFile& file) const;
     void DeleteUnfinishedWrites() const;
 
-    enum class Verdict { Suspect, Damaged, Acquitted };
+    /// In the order of their names in the list.
+    enum class Verdict { Suspect, Damaged, Acquitted, FailedOnce };
     struct Mark {
         Verdict verdict;
         std::uint64_t digest;
@@ -85,10 +90,15 @@ private:
         std::string name;
         std::uint64_t digest = 0;
     };
+    /// One load, from the newest file down as far as the choice needs.
+    class Loader;
 
     void ReadMarks(const std::vector<SaveFile>& files);
     void WriteMarks() const;
+    /// Whether the load passes over the file for a failed start.
     bool IsMarked(const std::string& name, std::uint64_t digest) const;
+    /// Whether `Load` passed over the file, or would.
+    bool IsPassedOver(const std::string& name) const;
 
     std::string relativePath;
     std::string path;

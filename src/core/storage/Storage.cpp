@@ -160,17 +160,22 @@ void Storage::ChangePlayer(const std::string& player, bool deleteOld) {
 
 void Storage::CityFailedToStart() {
     if (const std::unique_ptr<Storage>& city = Cached(StorageLifecycle::Game))
-        city->folder->MarkOpenedDamaged();
+        city->folder->MarkOpenedFailed();
 }
 
 void Storage::CityStarted() {
     if (const std::unique_ptr<Storage>& city = Cached(StorageLifecycle::Game))
-        city->folder->ConfirmDamaged();
+        city->folder->MarkOpenedStarted();
 }
 
 std::optional<DateTime> Storage::TakeOlderCityOpened() {
     const std::unique_ptr<Storage>& city = Cached(StorageLifecycle::Game);
     return city ? std::exchange(city->olderFileOpened, std::nullopt) : std::nullopt;
+}
+
+bool Storage::TakeCityDamaged() {
+    const std::unique_ptr<Storage>& city = Cached(StorageLifecycle::Game);
+    return city && std::exchange(city->damagedFileKept, false);
 }
 
 bool Storage::ShouldShowDiskFullWarning() {
@@ -257,6 +262,7 @@ void Storage::Load() {
     if (folder->OpenedAnOlderFile())
         olderFileOpened = UpdateTimestamp();
     writeAboveOpened = folder->OpenedARefusedFile();
+    damagedFileKept = folder->OpenedARefusedFile() || folder->OpenedNothing();
 }
 
 void Storage::ChooseVersion() {

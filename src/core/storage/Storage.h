@@ -54,14 +54,17 @@ public:
     /// Drops the `Player` tree; a loaded `Game` tree is kept.
     static void ChangePlayer(const std::string& player, bool deleteOld);
 
-    /// The island could not start from the city as it was loaded: the next start passes over its file, and opens an
-    /// older one. See `SaveFolder::MarkOpenedDamaged`.
+    /// The island could not start from the city as it was loaded: the next start tries its file once more, and after a
+    /// second failure passes over it and opens an older one. See `SaveFolder::MarkOpenedFailed`.
     static void CityFailedToStart();
-    /// The island started from the city as it was loaded.
+    /// The island started from the city as it was loaded. See `SaveFolder::MarkOpenedStarted`.
     static void CityStarted();
     /// When the city was loaded from an older file than the newest, because the newer could not be used: when that
     /// file was last saved. Given once.
     static std::optional<DateTime> TakeOlderCityOpened();
+    /// Whether no whole city was left: the city was loaded without what could not be read of it, or, with nothing
+    /// readable, started anew. Its files stay as they are. Given once.
+    static bool TakeCityDamaged();
 
     static bool ShouldShowDiskFullWarning();
     static void SetShouldShowDiskFullWarning(bool show);
@@ -105,6 +108,7 @@ private:
     std::unique_ptr<SaveFolder> folder; // none for `Session`
     StoredDictionary root;
     std::optional<DateTime> olderFileOpened;
+    bool damagedFileKept = false;
     /// The load took a file without what was refused in it: the next save goes above that file, which stays as it was.
     bool writeAboveOpened = false;
 };

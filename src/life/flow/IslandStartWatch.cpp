@@ -97,9 +97,12 @@ void IslandStartWatch::StopWatching() {
 
 void IslandStartWatch::ShowOlderFileNotice() {
     const std::optional<DateTime> saved = Storage::TakeOlderCityOpened();
-    if (!saved || !olderFileNotice || !olderFileText)
+    // Which save was opened tells the player first; else that the one there is could not be read whole.
+    const bool damaged = Storage::TakeCityDamaged();
+    if ((!saved && !damaged) || !olderFileNotice || !olderFileText)
         return;
-    olderFileText->SetText(Format(Localization::Get("older_save_opened"), DescribeSaveTime(*saved)));
+    olderFileText->SetText(saved ? Format(Localization::Get("older_save_opened"), DescribeSaveTime(*saved))
+                                 : Localization::Get("damaged_save_kept"));
     olderFileNotice->SetActive(true);
     olderFileNoticeEnd = Time::Real() + OlderFileNoticeSeconds;
 }

@@ -18,7 +18,8 @@ namespace MTR {
 /// saved state and take their first frames. An exception there means that the island failed to load from the city as
 /// it was read. Then the notice says so, nothing is saved for the rest of the run, so that the files before stay as
 /// they were, and the next start opens the city's newest older file. Once the start is over, the city is saved and may
-/// be saved again, and the player learns when the city was opened from an older file than the newest. The first
+/// be saved again, and the player learns when the city was opened from an older file than the newest, or when no
+/// whole one was left. The first
 /// component of the island's scene, so that it sees the others start.
 class IslandStartWatch : public Component {
 public:
@@ -29,7 +30,8 @@ public:
 
     /// Shown when the island fails to load.
     Ref<SceneObject> failureNotice;
-    /// Shown for a while when the city was opened from an older file, with its text in `olderFileText`.
+    /// Shown for a while when the city was opened from an older file, or when no whole one was left, with its text in
+    /// `olderFileText`.
     Ref<SceneObject> olderFileNotice;
     Ref<LabelWidget> olderFileText;
 

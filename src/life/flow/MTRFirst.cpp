@@ -30,8 +30,7 @@ void MTRFirst::ManageMigrations() {
 
     const std::int64_t ticks = Math::ToInt64(*ratedAt * TimeSpan::TicksPerSecond);
     Storage::Get(StorageLifecycle::Game).Root().Set("_lastpopupDismissedTime_persistentkey", ticks);
-    for (const char* key :
-         {"lastRatingPopupVersion", "shownRatingPopupVersion", "lastRatingPopupTime", "ratingPopupCount"})
+    for (const char* key : RemovedCityStateKeys)
         cityState.Remove(key);
 }
 

@@ -1,5 +1,6 @@
 #include "world/grid/IsometricGrid.h"
 
+#include "core/storage/Storage.h"
 #include "core/storage/StoredCheck.h"
 #include "engine/base/Format.h"
 #include "engine/base/Math.h"
@@ -322,18 +323,29 @@ void IsometricGrid::OnDeserialize(const StoredDictionary& values) {
 void IsometricGrid::LoadEntry(SceneObjectManager& registry, const std::string& key, const std::string& text) {
     const bool mirrored = text.starts_with(MirroredMark);
     const std::string name = text.substr(mirrored ? 1 : 0);
-    const Template source = registry.GetTemplateWithName(name);
-    if (!source)
-        return Log::Warning("SceneObjectManager does not have template with name " + name + ".");
     const GridIndex anchor = ParseLayoutKey(key);
+    const Template source = registry.GetTemplateWithName(name);
+    if (!source) {
+        ForgetRecordAt(anchor);
+        return Log::Warning("SceneObjectManager does not have template with name " + name + ".");
+    }
     if (anchor.isInvalid())
         return Log::Warning(Format("Grid entry {0} => {1} has invalid index.", key, text));
 
     Builder* builder = IsometricIsland::Current(*this)->builder();
-    if (!builder || !builder->BuildAt(source, anchor, mirrored, true))
+    if (!builder)
         return;
+    if (!builder->BuildAt(source, anchor, mirrored, true))
+        return ForgetRecordAt(anchor);
     if (auto* entry = tiles.At(anchor)->Object().GetComponent<Serializing>())
         entry->Deserialize();
+}
+
+void IsometricGrid::ForgetRecordAt(GridIndex anchor) {
+    // The next save leaves out the entry, which no tile holds: the record goes with it, as a pulled-down building's
+    // does, so that no later file holds a record without its cell.
+    if (anchor != GridIndex::invalid)
+        Storage::Get(StorageLifecycle::Game).Root().Remove(TileKey(anchor));
 }
 
 void IsometricGrid::CheckStored(StoredCheck& check, const StoredDictionary& values) {

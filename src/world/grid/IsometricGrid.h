@@ -125,6 +125,8 @@ private:
     /// Deletes the stored entry of a tile that has left the grid, and saves the layout without it.
     void Unsave(const GridTile& tile);
     void LoadEntry(SceneObjectManager& registry, const std::string& key, const std::string& text);
+    /// For an entry that cannot be built: its building's record in the tree.
+    static void ForgetRecordAt(GridIndex anchor);
 
     std::vector<GridElement> elements;
     Ref<GridOverlay> overlay;

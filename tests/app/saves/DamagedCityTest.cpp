@@ -4,7 +4,9 @@
 #include "city/buildings/MTRCommercialBuilding.h"
 #include "city/state/MTRGameState.h"
 #include "core/economy/Formatter.h"
+#include "core/state/GameStateValues.h"
 #include "core/storage/SaveFolder.h"
+#include "core/storage/Serializing.h"
 #include "core/storage/Storage.h"
 #include "core/storage/ValueReader.h"
 #include "core/storage/ValueWriter.h"
@@ -19,6 +21,9 @@
 #include "platform/desktop/NotificationFile.h"
 #include "support/drive/GameTest.h"
 #include "support/drive/Town.h"
+#include "world/grid/GridTile.h"
+#include "world/grid/IsometricIsland.h"
+#include "world/placement/Builder.h"
 
 #include <cmath>
 #include <limits>
@@ -58,8 +63,25 @@ bool CityIsPlanted() {
     return Storage::Get(StorageLifecycle::Game).Root().Contains(Planted);
 }
 
+/// Reads a shop's saved state beside the shop: a fault here is one in the reading of the city.
+class BrokenShopReader : public Component, public ISerializingListener {
+public:
+    void OnDeserialize(const StoredDictionary& values) override {
+        if (fault == Fault::ShopReader && values.Contains(Planted))
+            throw std::runtime_error(PlantedFailure);
+    }
+};
+
 class BrokenPart : public Component {
 public:
+    void OnCreate() override {
+        // Before the grid builds the saved tiles, at its first frame.
+        if (IsometricIsland* island = IsometricIsland::Current(*this); island && island->builder())
+            island->builder()->OnTileBuild.Add(this, [](GridTile& tile) {
+                if (tile.Object().GetComponent<MTRCommercialBuilding>())
+                    tile.Object().AddComponent<BrokenShopReader>();
+            });
+    }
     void OnFirstFrame() override {
         if (fault == Fault::EveryStart || (fault == Fault::FirstFrame && CityIsPlanted()))
             throw std::runtime_error(PlantedFailure);
@@ -108,10 +130,6 @@ private:
 
 void StartGameWithAnIslandThatMayBreak() {
     StartGame();
-    MTRCommercialBuilding::readFault = [](const StoredDictionary& values) {
-        if (fault == Fault::ShopReader && values.Contains(Planted))
-            throw std::runtime_error(PlantedFailure);
-    };
     SceneRecipe recipe = IslandScene::Recipe();
     recipe.build = [build = recipe.build] {
         build();
@@ -132,10 +150,7 @@ void StartGameWithAnIslandThatMayBreak() {
 class DamagedCityTest : public GameTest {
 protected:
     DamagedCityTest() : GameTest(StartGameWithAnIslandThatMayBreak) {}
-    ~DamagedCityTest() override {
-        fault = Fault::None;
-        MTRCommercialBuilding::readFault = nullptr;
-    }
+    ~DamagedCityTest() override { fault = Fault::None; }
 
     static fs::path CityFolder() { return InstallFolder() / "Player/Game"; }
     static fs::path InstallFolder() { return fs::path(Directories::Current().data) / "Storage"; }
@@ -319,6 +334,34 @@ TEST_F(DamagedCityTest, WithNoWholeVersionWhatCanBeReadIsLoaded) {
     ExpectTheWholeCity(balance, "no whole version");
     EXPECT_EQ(TakeLogged("Unable to load dictionary to"), int(whole.size()));
     EXPECT_EQ(TakeLogged("is whole. Loading what can be read"), 1);
+    EXPECT_TRUE(game->Shows(Localization::Get("damaged_save_kept")));
+    Restart();
+    StartOnIsland();
+    EXPECT_FALSE(game->Shows(Localization::Get("damaged_save_kept")));
+}
+
+/// A player's whole first day holds one file.
+TEST_F(DamagedCityTest, AnOnlyCityFileThatCannotBeReadIsKeptAndTheNewCitySaysSo) {
+    StartOnIsland();
+    Restart();
+    const Files first = SaveFiles();
+    ASSERT_EQ(first.size(), std::size_t(1));
+    const Bytes noise{'{', 5};
+    PutBack({{first.begin()->first, noise}});
+    StartOnIsland();
+    EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1);
+    EXPECT_EQ(Balance(), MTRGameState::Instance()->InitialBalance);
+    EXPECT_TRUE(game->Shows(Localization::Get("damaged_save_kept")));
+    game->Wait(IslandStartWatch::OlderFileNoticeSeconds);
+    EXPECT_FALSE(game->Shows(Localization::Get("damaged_save_kept")));
+    // Saved above it, on later days too.
+    for (int day = 0; day < 3; ++day) {
+        Restart(Day);
+        StartOnIsland();
+        EXPECT_FALSE(game->Shows(Localization::Get("damaged_save_kept"))) << day;
+    }
+    Restart();
+    EXPECT_EQ(SaveFiles().at(first.begin()->first), noise);
 }
 
 /// The game adds to these; at the most that a load takes, it goes on without overflow and saves what loads again.
@@ -471,17 +514,21 @@ TEST_F(DamagedCityTest, APurchaseOwedInTheInstallsTreeIsPaidFromItsNewestWholeVe
     }
 }
 
-TEST_F(DamagedCityTest, ACityThatTheIslandCannotStartFromGivesWayToTheNewestOlderOne) {
+/// In a shop's reader, in the building of the scene, in a part's first frame and in the first step of its routine.
+const std::vector<std::pair<Fault, std::string>>& PlantedFaults() {
+    static const std::vector<std::pair<Fault, std::string>> faults = {{Fault::ShopReader, "Tile(40,66)"},
+                                                                      {Fault::SceneBuild, ""},
+                                                                      {Fault::FirstFrame, ""},
+                                                                      {Fault::FirstRoutineStep, ""}};
+    return faults;
+}
+
+TEST_F(DamagedCityTest, ACityThatTheIslandCannotStartFromTwiceGivesWayToTheNewestOlderOne) {
     PlaySeveralDays();
     const Files whole = SaveFiles();
     const Currencies balance = NewestBalance(whole);
     const std::string failed = "Data" + std::to_string(whole.size() + 1);
-    // In a shop's reader, in the building of the scene, in a part's first frame and in the first step of its routine.
-    const std::vector<std::pair<Fault, std::string>> faults = {{Fault::ShopReader, "Tile(40,66)"},
-                                                               {Fault::SceneBuild, ""},
-                                                               {Fault::FirstFrame, ""},
-                                                               {Fault::FirstRoutineStep, ""}};
-    for (const auto& [where, plantedIn] : faults) {
+    for (const auto& [where, plantedIn] : PlantedFaults()) {
         const std::string what = "fault " + std::to_string(int(where));
         const std::string entry = plantedIn;
         fault = where;
@@ -490,13 +537,16 @@ TEST_F(DamagedCityTest, ACityThatTheIslandCannotStartFromGivesWayToTheNewestOlde
             root.Get("GameState").As<StoredDictionary>().Set("Balance", Currencies{{CurrencyNames::Cash, 7}});
         });
         const Bytes failedBytes = SaveFiles().at(failed);
-        StartOnIsland();
-        EXPECT_EQ(TakeLogged(PlantedFailure), 1) << what;
-        // A scene that was not built whole cannot show it, and closes as after a crash.
-        if (where != Fault::SceneBuild) {
-            EXPECT_TRUE(game->Shows(Localization::Get("island_failed_to_load"))) << what;
+        // Once more after the first failure, which might have struck once.
+        for (int start = 0; start < 2; ++start) {
+            StartOnIsland();
+            EXPECT_EQ(TakeLogged(PlantedFailure), 1) << what << ", start " << start;
+            // A scene that was not built whole cannot show it, and closes as after a crash.
+            if (where != Fault::SceneBuild) {
+                EXPECT_TRUE(game->Shows(Localization::Get("island_failed_to_load"))) << what << ", start " << start;
+            }
+            Restart();
         }
-        Restart();
 
         ExpectTheWholeCity(balance, what);
         EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1) << what;
@@ -516,13 +566,40 @@ TEST_F(DamagedCityTest, ACityThatTheIslandCannotStartFromGivesWayToTheNewestOlde
     }
 }
 
+TEST_F(DamagedCityTest, AFaultThatStrikesOneStartOnlyLeavesTheNewestCity) {
+    PlaySeveralDays();
+    const Files whole = SaveFiles();
+    const Currencies planted{{CurrencyNames::Cash, 7}};
+    for (const auto& [where, plantedIn] : PlantedFaults()) {
+        const std::string what = "fault " + std::to_string(int(where));
+        const std::string entry = plantedIn;
+        WriteChanged(whole, [&](StoredDictionary& root) {
+            (entry.empty() ? root : root.Get(entry).As<StoredDictionary>()).Set(Planted, true);
+            root.Get("GameState").As<StoredDictionary>().Set("Balance", planted);
+        });
+        fault = where;
+        StartOnIsland();
+        EXPECT_EQ(TakeLogged(PlantedFailure), 1) << what;
+        fault = Fault::None;
+        Restart();
+        // And it stays the newest once it has started.
+        for (int start = 0; start < 2; ++start) {
+            ExpectTheWholeCity(planted, what + ", start " + std::to_string(start));
+            EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 0) << what;
+            EXPECT_FALSE(game->Shows(OlderSaveNotice(whole))) << what;
+            Restart();
+        }
+        PutBack(whole);
+    }
+}
+
 TEST_F(DamagedCityTest, AnIslandThatFailsAtEveryStartSaysSoAndLeavesEveryFileWhole) {
     PlaySeveralDays();
     const Files whole = SaveFiles();
     ASSERT_FALSE(Vantor::NotificationFile::Read().empty());
     fault = Fault::EveryStart;
-    // The newest file, the older one tried in its place, and then the newest again: the fault lies in no file.
-    for (int start = 0; start < 3; ++start) {
+    // The newest file twice, the older one tried in its place, and then the newest again: the fault lies in no file.
+    for (int start = 0; start < 4; ++start) {
         StartOnIsland();
         EXPECT_EQ(TakeLogged(PlantedFailure), 1) << start;
         EXPECT_TRUE(game->Shows(Localization::Get("island_failed_to_load"))) << start;
@@ -564,6 +641,67 @@ TEST_F(DamagedCityTest, WhatFailsBesideTheIslandsStartLeavesItsCityWhole) {
     EXPECT_FALSE(game->Shows(OlderSaveNotice(whole)));
 }
 
+/// What the game itself leaves out of a later file than one that held it: the rating keys of an older release, which
+/// the start removes from the city state; a building that this build cannot build, whose cell and record it no longer
+/// writes; and a value refused in every file, which the game writes no more.
+TEST_F(DamagedCityTest, WhatTheGameItselfLeavesOutOfALaterFileCostsNoSession) {
+    PlaySeveralDays();
+    const Files whole = SaveFiles();
+    const auto state = [](StoredDictionary& root) { return root.Get("GameState").As<StoredDictionary>(); };
+    struct Change {
+        std::string what;
+        std::function<void(StoredDictionary&)> change;
+        bool inEveryFile = false;
+    };
+    const std::vector<Change> changes = {
+        {"an older release's rating keys",
+         [&](StoredDictionary& root) {
+             StoredDictionary city = state(root);
+             city.Set("lastRatingPopupTime", 63'900'000'000.0);
+             city.Set("ratingPopupCount", 1);
+             city.Set("lastRatingPopupVersion", "150.1.2");
+             city.Set("shownRatingPopupVersion", "");
+         }},
+        {"a building that this build does not know",
+         [](StoredDictionary& root) {
+             root.Get("Grid").As<StoredDictionary>().Set("50,60", "lighthouse_of_old");
+             root.Set("Tile(50,60)", ValueReader::Decode(ValueWriter::Encode(root.Get("Tile(36,66)"))));
+         }},
+        {"a value refused in every file",
+         [&](StoredDictionary& root) { state(root).Set("currentRetentionReward", "two"); }, true},
+    };
+    for (const auto& [what, change, inEveryFile] : changes) {
+        if (inEveryFile) {
+            for (const auto& [name, bytes] : whole) {
+                StoredDictionary root = ValueReader::Decode(bytes).As<StoredDictionary>();
+                change(root);
+                KestrelEngine::Files::WriteSafely(CityFolder() / name, ValueWriter::Encode(root));
+            }
+        } else {
+            WriteChanged(whole, change);
+        }
+        const std::int64_t minutes = Newest(SaveFiles())
+                                         .Get("GameState")
+                                         .As<StoredDictionary>()
+                                         .Get<std::int64_t>(GameStateValues::TotalMinutesPlayedKey, 0);
+        // A day later, so that the first save starts a new file above the one changed.
+        Restart(Day);
+        for (int session = 1; session <= 3; ++session) {
+            StartOnIsland();
+            EXPECT_TRUE(game->CanTap("ShopButton")) << what;
+            // Which writes the whole layout anew.
+            if (session == 1)
+                Town(*game).Place("cottage", {38, 66});
+            game->Wait(75);
+            EXPECT_EQ(MTRGameState::Instance()->TotalMinutesPlayed(), minutes + session)
+                << what << ", session " << session;
+            Restart();
+        }
+        TakeLogged("Unable to load dictionary to");
+        PutBack(whole);
+    }
+}
+
 std::string TileKeyOf(const std::string& cell) {
     return "Tile(" + cell + ")";
 }
@@ -589,6 +727,8 @@ TEST_F(DamagedCityTest, ACityFileWithoutItsStateGivesWayToAnOlderOneThatHasIt) {
         {"an empty GameState", [](StoredDictionary& root) { root.Set("GameState", StoredDictionary()); }},
         {"no Balance", [&](StoredDictionary& root) { state(root).Remove("Balance"); }},
         {"no Level", [&](StoredDictionary& root) { state(root).Remove("Level"); }},
+        // The start removes others from the city state, but never this.
+        {"no TotalMinutesPlayed", [&](StoredDictionary& root) { state(root).Remove("TotalMinutesPlayed"); }},
         {"an emptied Grid", [](StoredDictionary& root) { root.Set("Grid", StoredDictionary()); }},
         {"a building's cell without its record",
          [&](StoredDictionary& root) { root.Remove(TileKeyOf(BuiltCell(root))); }},

@@ -124,10 +124,13 @@ TEST_F(StorageTest, ACityWithADamagedVitalEntryFallsBackToItsBackup) {
 
 TEST_F(StorageTest, AFileTheCityCouldNotStartFromIsPassedOverAndTakesNoWholeFilesPlace) {
     SaveDaily(3);
-    RestartProcess();
-    City();
-    Storage::CityFailedToStart();
-    EXPECT_EQ(MarkAfterRestart(), 2);
+    // Tried once more after the first failure.
+    for (const int mark : {3, 2}) {
+        RestartProcess();
+        City();
+        Storage::CityFailedToStart();
+        EXPECT_EQ(MarkAfterRestart(), mark);
+    }
     EXPECT_EQ(TakeLogged("the island failed to start from it"), 1);
     Storage::CityStarted();
     const Bytes failed = *Files::ReadBytes(CityFile("Data3"));
@@ -150,11 +153,14 @@ TEST_F(StorageTest, AFileTheCityCouldNotStartFromIsPassedOverAndTakesNoWholeFile
 
 TEST_F(StorageTest, ACityWithNoOtherFileIsLoadedAgainRatherThanStartedAfresh) {
     SaveMark(1);
-    RestartProcess();
-    City();
-    Storage::CityFailedToStart();
-    EXPECT_EQ(MarkAfterRestart(), 1);
-    EXPECT_EQ(TakeLogged("the island failed to start from it"), 1);
+    for (int start = 0; start < 3; ++start) {
+        RestartProcess();
+        City();
+        Storage::CityFailedToStart();
+        EXPECT_EQ(MarkAfterRestart(), 1);
+    }
+    // Passed over from the second failure on, and loaded all the same.
+    EXPECT_EQ(TakeLogged("the island failed to start from it"), 3);
 }
 
 TEST_F(StorageTest, AWriteThatBreaksOffLeavesThePreviousFile) {
