@@ -215,6 +215,8 @@ void MTRExpansions::CountNumberOfUnlockedElementsBruteForce(int& unlockedElement
 }
 
 void MTRExpansions::CheckStored(StoredCheck& check, const StoredDictionary& root) {
+    // Once land is bought with gold its count is kept: without it the next block would cost the first price again.
+    check.Always(root, GoldCostCounterKey, GoldCostCounterKey);
     check.Expect<int>(root, GoldCostCounterKey);
     for (const auto& [key, entry] : root)
         if (key.starts_with(ExpansionBlock::StorageKeyPrefix)) {
