@@ -20,6 +20,7 @@
 #include "life/settings/MTRSettings.h"
 #include "life/tutorial/MTRTutorialManager.h"
 #include "online/account/PlayernameController.h"
+#include "online/leaderboards/LeaderboardController.h"
 #include "online/web/MTRWebService.h"
 #include "services/ads/AdMobProvider.h"
 #include "services/ads/CrashWatchingInterstitialManager.h"
@@ -47,10 +48,8 @@ constexpr std::array TileReaders = {
 
 /// Those of the city state's values that others than the city state read.
 constexpr std::array CityStateReaders = {
-    Check(&MTRSpeechBalloon::CheckStored),
-    &MTRSceneryManager::CheckStored,
-    &Harborview::CheckStored,
-    &RetentionReward::CheckStored,
+    Check(&MTRSpeechBalloon::CheckStored), &MTRSceneryManager::CheckStored,       &Harborview::CheckStored,
+    &RetentionReward::CheckStored,         &MTRTutorialManager::CheckMarksStored,
 };
 
 /// The entries of scene objects bound to the tree, by their keys.
@@ -98,6 +97,7 @@ void CheckCity(StoredCheck& check, const StoredDictionary& root) {
         for (const Check reader : CityStateReaders)
             reader(check, *city);
     MTRExpansions::CheckStored(check, root);
+    Kestrel::Cloud::LeaderboardController::CheckStored(check, root);
     // A null would start the part afresh over what the rest of the city holds of it.
     for (const auto& [key, checkEntry] : EntryReaders)
         if (const auto entry = check.ExpectNotNull<StoredDictionary>(root, key)) {

@@ -9,6 +9,8 @@
 #include "world/grid/IsometricGrid.h"
 #include "world/grid/IsometricIsland.h"
 
+#include <algorithm>
+
 namespace MTR {
 namespace {
 
@@ -196,7 +198,9 @@ int MTRExpansions::GoldCostCounter() const {
 }
 
 void MTRExpansions::SetGoldCostCounter(int counter) {
-    Storage::Get(StorageLifecycle::Game).Root().Set(GoldCostCounterKey, counter);
+    Storage::Get(StorageLifecycle::Game)
+        .Root()
+        .Set(GoldCostCounterKey, std::clamp(counter, -MostGoldCostCounter, MostGoldCostCounter));
 }
 
 int MTRExpansions::UnlockedLandTiles() const {
@@ -215,7 +219,9 @@ void MTRExpansions::CountNumberOfUnlockedElementsBruteForce(int& unlockedElement
 }
 
 void MTRExpansions::CheckStored(StoredCheck& check, const StoredDictionary& root) {
-    check.Expect<int>(root, GoldCostCounterKey);
+    // Once land is bought with gold its count is kept: without it the next block would cost the first price again.
+    check.Always(root, GoldCostCounterKey, GoldCostCounterKey);
+    check.Expect<int>(root, GoldCostCounterKey, StoredCheck::Between(-MostGoldCostCounter, MostGoldCostCounter));
     for (const auto& [key, entry] : root)
         if (key.starts_with(ExpansionBlock::StorageKeyPrefix)) {
             // Each block, once stored, is stored for good: one missing would lose the land bought.

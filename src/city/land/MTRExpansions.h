@@ -17,6 +17,8 @@ public:
     /// What `OnCreate` and its land blocks read of the city reads, checked as the save file loads (see `StoredCheck`).
     static void CheckStored(StoredCheck& check, const StoredDictionary& root);
     static constexpr char GoldCostCounterKey[] = "ExpansionsGoldCostCounter";
+    /// Far beyond what an island's blocks, each bought once, can move it by; the gold price of a block stays an `int`.
+    static constexpr int MostGoldCostCounter = 1'000'000;
 
     int blockSizeU = 10;
     int blockSizeV = 10;
@@ -51,7 +53,7 @@ public:
     Decimal ProfitPerHour();
     int UsedElements();
     int UnusedElements();
-    /// Rises with each block bought for gold and falls with each one bought for cash.
+    /// Rises with each block bought for gold and falls with each one bought for cash, within the most either way.
     int GoldCostCounter() const;
     void SetGoldCostCounter(int counter);
 

@@ -182,13 +182,13 @@ MTRTutorialState MTRTutorialManager::NextState() {
     case Step::BuildFarm:
         return onIf(!Placed<MTRCommercialBuilding>(*gameStats).empty());
     case Step::CityAdvisor:
-        return onIf(isSet("cityAdvisorOpened"));
+        return onIf(isSet(HUDState::CityAdvisorOpenedKey));
     case Step::SocialPopup:
-        return onIf(isSet("socialPopupOpened"));
+        return onIf(isSet(HUDState::SocialPopupOpenedKey));
     case Step::TimewarpWait:
-        return isSet("timewarpClicked") ? Step::Finished : onIf(IsTimewarpWorthShowing());
+        return isSet(HUDState::TimewarpClickedKey) ? Step::Finished : onIf(IsTimewarpWorthShowing());
     case Step::Timewarp:
-        return onIf(++timewarpShownCount > 1 || isSet("timewarpClicked"));
+        return onIf(++timewarpShownCount > 1 || isSet(HUDState::TimewarpClickedKey));
     case Step::Finished:
         return _state;
     default:
@@ -254,6 +254,12 @@ void MTRTutorialManager::CheckStored(StoredCheck& check, const StoredDictionary&
     // Every city the game writes holds its step; without it, or with a null, a grown city would start over.
     check.Always(values, StateKey, StateKey);
     check.ExpectNotNull<int>(values, StateKey, [](int step) { return IsValid(Step(step)); });
+}
+
+void MTRTutorialManager::CheckMarksStored(StoredCheck& check, const StoredDictionary& city) {
+    for (const char* key :
+         {HUDState::CityAdvisorOpenedKey, HUDState::SocialPopupOpenedKey, HUDState::TimewarpClickedKey})
+        check.Expect<bool>(city, key);
 }
 
 } // namespace MTR

@@ -22,6 +22,8 @@ class MTRTutorialManager : public Component, public ISerializingListener {
 public:
     /// What `OnDeserialize` reads, checked as the save file loads (see `StoredCheck`).
     static void CheckStored(StoredCheck& check, const StoredDictionary& values);
+    /// The city state's marks of what the player has tried, which the HUD sets once it is tried.
+    static void CheckMarksStored(StoredCheck& check, const StoredDictionary& city);
     // The HUD's buttons, for its arrow.
     static constexpr int NO_BUTTON = -1;
     static constexpr int SHOP_BUTTON = 0;

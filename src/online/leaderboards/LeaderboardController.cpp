@@ -1,6 +1,7 @@
 #include "online/leaderboards/LeaderboardController.h"
 
 #include "core/storage/StorableTypes.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/base/Log.h"
 #include "engine/base/Settings.h"
 #include "online/request/Address.h"
@@ -33,6 +34,18 @@ LeaderboardErrors LogFailedPost(const ApiError& error) {
 }
 
 } // namespace
+
+void LeaderboardController::CheckStored(StoredCheck& check, const StoredDictionary& root) {
+    ClientRecord::CheckStored(check, root, StorageKey, {RefreshTokenKey, InstallUuidKey, ScopeKey});
+    const std::optional<StoredDictionary> values = root.Get(StorageKey).TryAs<StoredDictionary>();
+    if (!values)
+        return;
+    for (const char* key : {GobalRankKey, CountryRankKey, LeaderboardPageKey, CountryPageKey, VotesLeftKey})
+        check.Expect<int>(*values, key);
+    check.Expect<std::int64_t>(*values, VotesResetAtKey, StoredCheck::Between<std::int64_t>(0, DateTime::MaxTicks));
+    for (const char* key : {LeaderboardsKey, CountryBoardsCacheKey})
+        check.Expect<Leaderboards>(*values, key);
+}
 
 void LeaderboardController::RegisterStorableTypes() {
     StorableTypes::Register<Leaderboards>("Kestrel.Cloud.LeaderboardController+Leaderboards");

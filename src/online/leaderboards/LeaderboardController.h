@@ -33,6 +33,9 @@ public:
 
     /// Makes the records that the page caches are saved as known to the storage.
     static void RegisterStorableTypes();
+    /// What the leaderboards read of the city, when their screen first opens: the login's texts, the ranks and pages,
+    /// the votes, and the page caches as their records.
+    static void CheckStored(StoredCheck& check, const StoredDictionary& root);
 
     LeaderboardController(std::shared_ptr<IPlayernameController> playernames, std::string boardName,
                           std::string countryCode, int leaderboardTopSize, int syncLeaderboardsEverySeconds,

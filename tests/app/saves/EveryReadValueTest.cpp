@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "app/saves/SaveFiles.h"
+#include "app/saves/ScreenTour.h"
 #include "city/economy/CurrencyNames.h"
 #include "city/land/ExpansionBlock.h"
 #include "city/land/MTRExpansions.h"
@@ -15,6 +16,7 @@
 #include "engine/base/Settings.h"
 #include "life/balloons/MTRSpeechBalloon.h"
 #include "life/settings/MTRSettings.h"
+#include "online/leaderboards/LeaderboardController.h"
 #include "online/web/MTRWebService.h"
 #include "services/ads/AdMobProvider.h"
 #include "services/ads/CrashWatchingInterstitialManager.h"
@@ -43,6 +45,12 @@ using namespace KestrelEngine::Ads;
 namespace fs = std::filesystem;
 
 using Path = std::vector<std::string>;
+
+/// A key read, and the stop of the screen tour that read it first; none when the start did.
+struct Read {
+    Path path;
+    std::optional<std::string> stop;
+};
 
 constexpr double Day = 86'400;
 
@@ -153,6 +161,9 @@ bool MayBeLeftOut(const Path& path) {
     // tell a value missing from one that another kind does not write.
     if (path.size() == 2 && path[0].starts_with("Tile("))
         return true;
+    // A copy of what the leaderboards' server holds, which it gives again.
+    if (path[0] == Kestrel::Cloud::LeaderboardController::StorageKey)
+        return true;
     return std::ranges::count(shapes, ShapeOf(path)) > 0;
 }
 
@@ -210,17 +221,28 @@ protected:
         MTRWebService::Referrer();
     }
 
-    /// The keys of the tree's newest file that are looked up while the game starts again, its island opens and it
-    /// quits, each kind of entry once: the player's and the install's trees are read as the game starts, the city as
-    /// its island does, the store's as it opens, and some records only when they are saved. Leaves the game to start
-    /// again at the next move.
-    std::vector<Path> RecordReadsOfAStart(const Tree& tree, std::set<std::string>& shapes) {
+    /// The keys of the tree's newest file that are looked up while the game starts again, its island opens, the
+    /// player opens every screen if `tour`, and it quits, each kind of entry once: the player's and the install's
+    /// trees are read as the game starts, the city as its island does, the store's as it opens, some records only
+    /// when their screen opens, and some only when they are saved. Leaves the game to start again at the next move.
+    std::vector<Read> RecordReads(const Tree& tree, std::set<std::string>& shapes, bool tour) {
         Heard().heard.clear();
         StoredDictionary::WatchReads(&Hear);
         Restart(Day);
         Plant(tree);
-        const StoredDictionary saved = Newest(SaveFiles(Folder(tree)));
+        const Files before = SaveFiles(Folder(tree));
         StartAndUse();
+        // Once the game has told the decoder its records.
+        const StoredDictionary saved = Newest(before);
+        // Where each stop's reads begin among those heard.
+        std::vector<std::pair<std::size_t, std::string>> stops;
+        if (tour) {
+            const std::vector<std::string> unreached = TourEveryScreen([&](const std::string& stop) {
+                const std::scoped_lock lock(Heard().lock);
+                stops.emplace_back(Heard().heard.size(), stop);
+            });
+            EXPECT_EQ(unreached, std::vector<std::string>()) << "screens that no stop of the tour shows";
+        }
         // Before the quit, which lets go of the tree.
         std::vector<std::pair<StoredDictionary, Path>> dictionaries;
         Path root;
@@ -229,32 +251,50 @@ protected:
         StoredDictionary::WatchReads(nullptr);
         Kill();
 
-        std::vector<Path> paths;
-        for (const auto& [dictionary, key] : Heard().heard) {
+        std::vector<Read> reads;
+        for (std::size_t index = 0; index < Heard().heard.size(); ++index) {
+            const auto& [dictionary, key] = Heard().heard[index];
             const auto found = std::ranges::find(dictionaries, dictionary, &std::pair<StoredDictionary, Path>::first);
             // The save format's own keys, whose other kinds count as missing.
             if (found == dictionaries.end() || key.starts_with("~"))
                 continue;
             Path path = found->second;
             path.push_back(key);
-            if (Find(saved, path) && shapes.insert(ShapeOf(path)).second)
-                paths.push_back(path);
+            if (!Find(saved, path) || !shapes.insert(ShapeOf(path)).second)
+                continue;
+            std::optional<std::string> stop;
+            for (const auto& [begin, name] : stops)
+                if (begin <= index)
+                    stop = name;
+            reads.push_back({path, stop});
         }
         Heard().heard.clear();
-        return paths;
+        return reads;
+    }
+
+    /// Every stop of the screen tour, each announced to `visiting` first; the screens that none showed.
+    std::vector<std::string> TourEveryScreen(const std::function<void(const std::string&)>& visiting = {}) {
+        ScreenTour tour(*game);
+        for (std::size_t stop = 0; stop < tour.Stops().size(); ++stop) {
+            if (visiting)
+                visiting(tour.Stops()[stop].name);
+            tour.Visit(stop);
+        }
+        return tour.Unreached();
     }
 
     /// Each read key with each damaged form, on two starts: a value of another kind must be refused, so that the
     /// newest whole version opens; one that is let through must start cleanly. Older files stay as they were. Called
     /// after a quit, before the game starts again.
-    void TryEveryReadKey(const Tree& tree, const std::vector<Path>& paths) {
+    void TryEveryReadKey(const Tree& tree, const std::vector<Read>& reads) {
+        // The game's start registers the readers that are asked below and the records that the decoder knows, and
+        // takes up the trees.
+        game->WaitUntilTappable("PlayButton");
         const Currencies balance = Newest(SaveFiles(Folder(City)))
                                        .Get(MTRGameState::StorageKey)
                                        .As<StoredDictionary>()
                                        .Get(MTRGameState::BalanceKey)
                                        .As<Currencies>();
-        // The game's start registers the readers that are asked below, and takes up the trees.
-        game->WaitUntilTappable("PlayButton");
         Plant(tree);
         const Files whole = SaveFiles(Folder(tree));
         struct Case {
@@ -263,6 +303,10 @@ protected:
             std::optional<StoredValue> form;
             /// It must be passed over: a value of another kind, or what the older file holds and this one lacks.
             bool refusable;
+            /// The screen that reads it, opened after the start.
+            std::optional<std::string> stop;
+            /// The damaged file, made while the decoder knows the game's records.
+            Bytes file;
         };
         // A refusal is the checks' alone, and the same fallback for every key: one start for each entry of the root
         // shows it. Every form that the checks let through meets the game's readers.
@@ -271,7 +315,7 @@ protected:
         const StoredDictionary newest = Newest(whole);
         // The damaged file goes above the newest whole one, which holds every key tried.
         const StoredCheck wholeCheck = StoredCheck::Run(tree.lifecycle, newest);
-        for (const Path& path : paths) {
+        for (const auto& [path, stop] : reads) {
             const StoredValue* found = Find(newest, path);
             if (!found)
                 continue;
@@ -297,7 +341,7 @@ protected:
                                   << ": nothing declares that every city holds it";
                 if (passedOver && !refusalsTried.insert(WithoutNumbers(path[0])).second)
                     continue;
-                cases.push_back({path, form, otherKind || (lost && passedOver)});
+                cases.push_back({path, form, otherKind || (lost && passedOver), stop, ValueWriter::Encode(damaged)});
             }
         }
         // Without the quit, which would save the tree that the game holds over the damaged file.
@@ -308,10 +352,8 @@ protected:
             const std::string what =
                 Describe(tried.path) +
                 (tried.form ? " = " + tried.form->TypeName() + " " + tried.form->ToString() : " removed");
-            const StoredDictionary damaged = Newest(whole);
-            Change(damaged, tried.path, tried.form);
             KestrelEngine::Files::WriteSafely(Folder(tree) / ("Data" + std::to_string(NewestVersion(whole) + 1)),
-                                              ValueWriter::Encode(damaged));
+                                              tried.file);
             bool refused = false;
             for (int start = 0; start < 2; ++start) {
                 StartAndUse();
@@ -323,6 +365,9 @@ protected:
                 }
                 if (refused) {
                     EXPECT_EQ(MTRGameState::Instance()->Balance(), balance) << what;
+                }
+                if (tried.stop) {
+                    EXPECT_TRUE(ScreenTour(*game).Visit(*tried.stop)) << what << ": the tour has no " << *tried.stop;
                 }
                 for (const std::string& fault : TakeFaults())
                     ADD_FAILURE() << what << ", start " << start << ": " << fault;
@@ -352,7 +397,7 @@ protected:
     void TryEveryValueThatAStartReads(const Tree& tree) {
         StartAndUse();
         std::set<std::string> shapes;
-        TryEveryReadKey(tree, RecordReadsOfAStart(tree, shapes));
+        TryEveryReadKey(tree, RecordReads(tree, shapes, false));
 
         StartAndUse();
         {
@@ -379,7 +424,9 @@ protected:
         settings.SetChristmasSettingEnabled(false);
         ShowAdvertisements();
         BuyInTheStore();
-        TryEveryReadKey(tree, RecordReadsOfAStart(tree, shapes));
+        // So that what the screens write is in the file whose reads are recorded.
+        TourEveryScreen();
+        TryEveryReadKey(tree, RecordReads(tree, shapes, true));
     }
 
     /// The server's prices, a package bought and paid out, its receipt validated, and a second receipt whose answer
