@@ -30,7 +30,7 @@ protected:
     static HUDView& View() { return Part<HUDView>("/GUI/HUD"); }
     static HUDState& Hud() { return Part<HUDState>("/GUI/FSM"); }
 
-    /// Whether or not it takes taps yet.
+    /// The middle of the widget on the screen, whether or not it takes taps yet.
     static Vector2 CenterOf(const std::string& name) {
         const SceneObject& object = *Aim::Matching(name).at(0);
         const Vector2 middle = object.GetComponent<Widget>()->WorldRect().Center();
