@@ -31,6 +31,8 @@ int PlayerTest::CloseMessages() {
     int closed = 0;
     for (; PopupManager::Instance()->PopupIsOpen(); ++closed) {
         game->Wait(0.3);
+        // One that came up by itself takes no tap for a moment longer.
+        game->WaitUntilTappable("Window/CloseButton", 1);
         Tap("Window/CloseButton");
     }
     return closed;

@@ -37,14 +37,21 @@ void PopupBaseView::Init() {
 
 void PopupBaseView::Open() {
     SetActiveStateButtons(true);
-    // A popup that comes up by itself may come up under a tap that was aimed at what lay there before: that tap
-    // must not close it, or the player never sees it.
-    comingInUntil = Time::Unscaled() + longestTween;
-    popupPanel->interactive = longestTween <= 0;
+    // Until it has come in, a tap on it cannot be meant for what it shows.
+    TakeNoClicksFor(longestTween);
     if (originalDepth < 0)
         originalDepth = popupPanel->depth;
     popupPanel->depth = CalculateNextPopupDepth(originalDepth);
     GUIView::Open();
+}
+
+void PopupBaseView::CameUpByItself() {
+    TakeNoClicksFor(std::max<double>(longestTween, ByItselfSeconds));
+}
+
+void PopupBaseView::TakeNoClicksFor(double seconds) {
+    comingInUntil = Time::Unscaled() + seconds;
+    popupPanel->interactive = seconds <= 0;
 }
 
 void PopupBaseView::OnLateFrame() {

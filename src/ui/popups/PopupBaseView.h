@@ -14,6 +14,10 @@ public:
     using GUIView::Close;
     using GUIView::Open;
 
+    /// A popup that comes up by itself takes no tap for this long, in unscaled seconds: a tap that lands within it was
+    /// aimed at what lay there before, and would close the popup unread.
+    static constexpr double ByItselfSeconds = 0.6;
+
     /// How many popups are open.
     static int& PopupCount();
     static int CalculateNextPopupDepth(int baseDepth);
@@ -21,6 +25,8 @@ public:
     void Init() override;
     /// It takes no clicks until it has finished coming in.
     void Open() override;
+    /// For one that the player did not ask for: it takes no clicks for `ByItselfSeconds` from its opening.
+    void CameUpByItself();
     void Close() override;
     void OnLateFrame() override;
 
@@ -44,6 +50,8 @@ protected:
 
 private:
     static constexpr int NotRaised = -1;
+
+    void TakeNoClicksFor(double seconds);
 
     int originalDepth = NotRaised;
     float longestTween = 0;

@@ -59,6 +59,7 @@ void PopupManager::SetSuppressQueue(bool suppress) {
 }
 
 bool PopupManager::Submit(PopupRequest request, QueueEnd end) {
+    request.byItself = end == QueueEnd::Back;
     const bool started = fsm->CurrentState;
     // Reports a class that the machine does not have now, while the requester is still known.
     if (started)
@@ -94,10 +95,12 @@ void PopupManager::OpenPopupNow(const PopupRequest& request) {
     if (fsm->IsCurrentState(state))
         return;
     fsm->SwitchState(state);
-    if (fsm->IsCurrentState(state))
-        request.callback(*state);
-    else
-        Log::Warning("State change unsuccessfull! PopupManager may have become corrupted");
+    if (!fsm->IsCurrentState(state))
+        return Log::Warning("State change unsuccessfull! PopupManager may have become corrupted");
+    // The player's hand may be on its way to a button that the popup now covers.
+    if (auto* view = request.byItself ? dynamic_cast<PopupBaseView*>(state->View.Get()) : nullptr)
+        view->CameUpByItself();
+    request.callback(*state);
 }
 
 bool PopupManager::PopupIsOpen() const {

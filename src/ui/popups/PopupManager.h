@@ -125,6 +125,8 @@ private:
         /// By name, because a request may come before the machine has registered its states.
         std::string requestedState;
         Action<State&> callback;
+        /// What waits at the back is the game's own news, which the player did not ask for.
+        bool byItself = false;
     };
 
     template <class T>

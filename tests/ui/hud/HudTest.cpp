@@ -1,15 +1,24 @@
+#include "city/controller/ServerDeliveries.h"
+#include "engine/base/Format.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/text/Localization.h"
+#include "engine/widgets/WidgetRoot.h"
+#include "life/achievements/MTRAchievementManager.h"
 #include "life/sales/MTRSaleManager.h"
 #include "life/settings/MTRSettings.h"
 #include "support/drive/Aim.h"
 #include "ui/PlayerTest.h"
 #include "ui/hud/HUDConfirmState.h"
 #include "ui/hud/HUDView.h"
+#include "ui/popups/FindOnIsland.h"
 #include "ui/popups/GenericPopupState.h"
+#include "ui/popups/GenericPopupView.h"
 #include "ui/settings/SettingsPopup.h"
+#include "ui/shop/ShopItemsPopupState.h"
+#include "ui/shop/ShopPopupState.h"
 
 using namespace MTR;
 
@@ -20,6 +29,13 @@ class HudTest : public PlayerTest {
 protected:
     static HUDView& View() { return Part<HUDView>("/GUI/HUD"); }
     static HUDState& Hud() { return Part<HUDState>("/GUI/FSM"); }
+
+    /// The middle of the widget on the screen, whether or not it takes taps yet.
+    static Vector2 CenterOf(const std::string& name) {
+        const SceneObject& object = *Aim::Matching(name).at(0);
+        const Vector2 middle = object.GetComponent<Widget>()->WorldRect().Center();
+        return object.GetComponentInParent<WidgetRoot>()->ToScreen().Point(middle).XY();
+    }
 
     /// As a mouse taps: it comes to rest on the button, then is held down for a few frames.
     void MouseTap(const std::string& name) {
@@ -189,6 +205,7 @@ TEST_F(HudTest, ATutorialMessageThatComesUpUnderATapIsNotClosedByIt) {
     EXPECT_TRUE(game->Shows(Localization::Get("tutorial_build_house")));
 
     // Once it is there, the dimmed space around it closes it as ever, and the gear answers the first tap.
+    game->WaitUntilTappable("GenericPopup/Overlay", 1);
     MouseTap("GenericPopup/Overlay");
     game->Wait(0.5);
     EXPECT_TRUE(IsOn<HUDState>());
@@ -196,6 +213,176 @@ TEST_F(HudTest, ATutorialMessageThatComesUpUnderATapIsNotClosedByIt) {
     game->Wait(0.5);
     EXPECT_TRUE(IsOn<SettingsPopupState>());
 }
+
+TEST_F(HudTest, TheGamesOwnNewsStaysUpUnderATapAimedBeforeItCameUp) {
+    StartPlaying();
+    const auto levelUp = [] { City().EarnCurrencies(Currencies("XP", 1000)); };
+    const auto reward = [] {
+        AchievementDefinition& buildings = FindOnIsland<MTRAchievementManager>()->Buildings();
+        buildings.Set(buildings.Levels.front().Value);
+    };
+    const auto delivery = [] { ServerDeliveries::DeliverCurrencies(Currencies("Gold", 5)); };
+    // The tap was aimed at the gear, and lands on the dimmed surround, or at the island, and lands on the popup's OK.
+    const std::tuple<const char*, std::function<void()>, const char*> news[] = {
+        {"a level-up", levelUp, "SettingsButton"},
+        {"a level-up", levelUp, "LevelUpPopup/Window/OkButton"},
+        {"an achievement's reward", reward, "RewardPopup/Window/OkButton"},
+        {"a delivery", delivery, "RewardPopup/Window/OkButton"},
+    };
+    const Vector2 gear = CenterOf("SettingsButton");
+    for (const auto& [what, raise, aim] : news) {
+        Input::PostMouseMove(gear);
+        raise();
+        ASSERT_TRUE(PopupManager::Instance()->PopupIsOpen()) << what;
+        game->Wait(0.45);
+        Input::PostMouseMove(aim == std::string("SettingsButton") ? gear : CenterOf(aim));
+        Input::PostMouseButton(MouseButton::Left, true);
+        game->Wait(0.05);
+        Input::PostMouseButton(MouseButton::Left, false);
+        game->Wait(0.3);
+        EXPECT_FALSE(IsOn<HUDState>() || IsOn<SettingsPopupState>())
+            << what << " was closed unread by a tap on " << aim;
+        EXPECT_GE(CloseMessages(), 1) << what;
+        EXPECT_TRUE(IsOn<HUDState>()) << what;
+    }
+}
+
+TEST_F(HudTest, APopupThePlayerAskedForTakesTapsAsSoonAsItHasComeIn) {
+    StartPlaying();
+    MouseTap("ShopButton");
+    ASSERT_TRUE(IsOn<ShopPopupState>());
+    game->Wait(0.1);
+    MouseTap("ShopPopup/Overlay");
+    game->Wait(0.3);
+    EXPECT_TRUE(IsOn<HUDState>());
+}
+
+/// Seconds from one tap to the next, and from the appearance of a message in between to the second tap.
+struct BriskTaps {
+    double apart;
+    double afterMessage;
+};
+
+void PrintTo(const BriskTaps& taps, std::ostream* out) {
+    *out << taps.apart << " s apart, " << taps.afterMessage << " s after the message";
+}
+
+/// A player who taps on while the tutorial's messages come up.
+class BriskPlayerTest : public HudTest, public ::testing::WithParamInterface<BriskTaps> {
+protected:
+    /// Down and up, as a hand that is already there taps.
+    static constexpr double TapSeconds = 0.08;
+    /// The tutorial looks at the city this often, from the welcome on.
+    static constexpr double CheckSeconds = 2;
+
+    static Vector2 Point(const std::string& name) {
+        std::string whyNot = "there is none";
+        const std::vector<SceneObject*> found = Aim::Matching(name);
+        const auto point = found.empty() ? std::nullopt : Aim::At(*found.front(), whyNot);
+        if (!point)
+            throw DriveError("Cannot tap " + name + ": " + whyNot);
+        return *point;
+    }
+
+    void QuickTap(Vector2 point) {
+        Input::PostMouseMove(point);
+        Input::PostMouseButton(MouseButton::Left, true);
+        game->Wait(TapSeconds);
+        Input::PostMouseButton(MouseButton::Left, false);
+        game->Wait(Frame);
+    }
+
+    void WaitUntilTime(double time) {
+        while (Time::Unscaled() + Frame / 2 < time)
+            game->Wait(Frame);
+    }
+
+    static bool ShowsTheFirstStep() {
+        return IsOn<GenericPopupState>() && Part<GenericPopupView>("/GUI/GenericPopup").bodyLabel->Text() ==
+                                                Localization::Get("tutorial_build_house");
+    }
+
+    /// Taps `closer`, then the shop a moment later, as the tutorial's next check puts its message up in between. Gives
+    /// how long after the message's appearance the shop's tap came.
+    double TapTheShopAcrossACheck(const std::string& closer) {
+        const BriskTaps taps = GetParam();
+        const double earliest = Time::Unscaled() + PopupBaseView::ByItselfSeconds + TapSeconds + taps.apart;
+        double check = welcomeAt;
+        while (check + taps.afterMessage < earliest)
+            check += CheckSeconds;
+        const double shopAt = check + taps.afterMessage;
+
+        WaitUntilTime(shopAt - taps.apart - TapSeconds);
+        QuickTap(Point(closer));
+        // The hand is on its way.
+        Input::PostMouseMove(shop);
+        bool backOnTheHud = false;
+        std::optional<double> messageAt;
+        for (; Time::Unscaled() + Frame / 2 < shopAt - Frame; game->Wait(Frame)) {
+            backOnTheHud |= IsOn<HUDState>();
+            if (backOnTheHud && !messageAt && IsOn<GenericPopupState>())
+                messageAt = Time::Unscaled();
+        }
+        const double pressedAt = Time::Unscaled() + Frame;
+        QuickTap(shop);
+        game->Wait(0.3);
+        return messageAt ? pressedAt - *messageAt : -1;
+    }
+
+    /// Reads the message and does what it says.
+    void FollowTheMessage() {
+        game->Wait(1.5);
+        QuickTap(Point(GreenButton));
+        game->Wait(0.5);
+        QuickTap(Point("ShopButton"));
+        game->Wait(0.5);
+    }
+
+    void Arrive() {
+        StartOnIsland();
+        shop = Point("ShopButton");
+        game->WaitUntil([] { return IsOn<GenericPopupState>(); }, "the welcome");
+        welcomeAt = Time::Unscaled();
+    }
+
+    static constexpr double Frame = 1.0 / 60;
+    static constexpr char GreenButton[] = "GenericPopup/Window/Buttons/GreenButton";
+    Vector2 shop;
+    double welcomeAt = 0;
+};
+
+TEST_P(BriskPlayerTest, TheFirstStepsMessageStaysUpUnderATapAimedBeforeItCameUp) {
+    Arrive();
+    // The welcome closed, and the shop tapped a moment later, as "First, a home" comes up.
+    EXPECT_NEAR(TapTheShopAcrossACheck(GreenButton), GetParam().afterMessage, 0.03);
+    ASSERT_TRUE(ShowsTheFirstStep()) << "the shop's tap closed the message unread";
+    FollowTheMessage();
+    EXPECT_TRUE(IsOn<ShopItemsPopupState>()) << "the homes on offer";
+}
+
+TEST_P(BriskPlayerTest, TheRepeatedMessageOfAnUnfinishedStepStaysUpUnderATapAimedBeforeItCameUp) {
+    Arrive();
+    game->Wait(1);
+    QuickTap(Point(GreenButton));
+    game->WaitUntil(ShowsTheFirstStep, "the first step");
+    FollowTheMessage();
+
+    // The player looks round the shop and closes it; the message, due again meanwhile, comes up on the way back.
+    game->Wait(25);
+    EXPECT_NEAR(TapTheShopAcrossACheck("ShopItemsPopup/Window/CloseButton"), GetParam().afterMessage, 0.03);
+    ASSERT_TRUE(ShowsTheFirstStep()) << "the shop's tap closed the repeated message unread";
+    FollowTheMessage();
+    EXPECT_TRUE(IsOn<ShopItemsPopupState>()) << "the homes on offer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, BriskPlayerTest,
+                         ::testing::Values(BriskTaps{1.3, 0.1}, BriskTaps{1.3, 0.3}, BriskTaps{1.3, 0.5},
+                                           BriskTaps{1.5, 0.1}, BriskTaps{1.5, 0.3}, BriskTaps{1.5, 0.5},
+                                           BriskTaps{1.7, 0.1}, BriskTaps{1.7, 0.3}, BriskTaps{1.7, 0.5}),
+                         [](const ::testing::TestParamInfo<BriskTaps>& taps) {
+                             return Format("{0}msApart{1}msAfterTheMessage", std::lround(taps.param.apart * 1000),
+                                           std::lround(taps.param.afterMessage * 1000));
+                         });
 
 TEST_F(HudTest, EveryButtonAndTheArrowFollowAResize) {
     StartOnIsland();

@@ -43,7 +43,8 @@ protected:
     Action<> Note(const std::string& word) {
         return [this, word] { notes += word; };
     }
-    void Settle() { game->Wait(0.5); }
+    /// Also long enough for a message that came up by itself to take taps.
+    void Settle() { game->Wait(PopupBaseView::ByItselfSeconds + 0.1); }
     void Escape() {
         game->Press(Key::Escape);
         Settle();

@@ -3,6 +3,7 @@
 #include "city/buildings/MTRBuilding.h"
 #include "city/state/MTRGameState.h"
 #include "support/drive/GameTest.h"
+#include "ui/popups/PopupBaseView.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Testing {
@@ -18,8 +19,8 @@ protected:
     static std::string Current();
     static Vantor::Decimal Owned(const char* currency) { return City().Balance().GetValue(currency); }
 
-    /// Lets a popup finish opening or closing.
-    void Settle() { game->Wait(0.5); }
+    /// Lets a popup finish opening or closing, and one that came up by itself start taking taps.
+    void Settle() { game->Wait(MTR::PopupBaseView::ByItselfSeconds + 0.1); }
     void Tap(const std::string& nameOrPath);
     /// Closes whatever is open or waiting.
     void DismissPopups();
