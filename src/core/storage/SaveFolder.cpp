@@ -71,7 +71,7 @@ SaveFolder::SaveFolder(std::string relativePath)
 class SaveFolder::Loader {
 public:
     Loader(SaveFolder& folder, const Check& check)
-        : folder(folder), check(check), files(folder.ListSaveFiles()), unread(files.size()) {
+        : folder(folder), check(check), files(folder.ListSaveFiles(&folder.unlisted)), unread(files.size()) {
         folder.ReadMarks(files);
     }
 
@@ -407,14 +407,18 @@ bool SaveFolder::DeleteAll() const {
     }
 }
 
-std::vector<SaveFolder::SaveFile> SaveFolder::ListSaveFiles() const {
+std::vector<SaveFolder::SaveFile> SaveFolder::ListSaveFiles(bool* unreadable) const {
     std::vector<SaveFile> files;
+    if (unreadable)
+        *unreadable = false;
     try {
         if (!std::filesystem::exists(path))
             Log::Info("Unable to find files in " + path + " becuase the folder does not exist.");
         files = Scan(true);
     } catch (const std::exception& failure) {
         Log::Warning("Unable to get files from " + path + ": " + DescribeFailure(failure));
+        if (unreadable)
+            *unreadable = true;
     }
     return files;
 }

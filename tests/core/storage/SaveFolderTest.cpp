@@ -64,5 +64,18 @@ TEST_F(SaveFolderTest, ALaterFileIsHeldToTheFileTheGameTookWhenTheOnesBetweenWer
     }
 }
 
+TEST_F(SaveFolderTest, AFolderThatCannotBeListedCountsAsACityThatCouldNotBeRead) {
+    SaveFolder missing("Missing");
+    EXPECT_TRUE(missing.Load(&Check).IsEmpty());
+    EXPECT_FALSE(missing.OpenedNothing());
+
+    // Not a folder: listing it fails as for one that may not be read.
+    Files::WriteSafely(Directories::Current().data + "/Unlisted", "");
+    SaveFolder unlisted("Unlisted");
+    EXPECT_TRUE(unlisted.Load(&Check).IsEmpty());
+    EXPECT_TRUE(unlisted.OpenedNothing());
+    EXPECT_EQ(TakeLogged("Unable to get files from"), 1);
+}
+
 } // namespace
 } // namespace KestrelEngine
