@@ -71,7 +71,7 @@ SaveFolder::SaveFolder(std::string relativePath)
 class SaveFolder::Loader {
 public:
     Loader(SaveFolder& folder, const Check& check)
-        : folder(folder), check(check), files(folder.ListSaveFiles()), unread(files.size()) {
+        : folder(folder), check(check), files(folder.ListSaveFiles(&folder.unlisted)), unread(files.size()) {
         folder.ReadMarks(files);
     }
 
@@ -142,6 +142,8 @@ private:
         std::uint64_t digest = 0;
         std::string failure;
         bool marked = false;
+        /// What `LostFrom` found, once it has looked.
+        std::optional<std::vector<std::string>> lost;
     };
 
     /// The next older file. What is wrong with it is logged when the load passes over it, not when it is read to
@@ -168,7 +170,7 @@ private:
             return false;
         }
         newestReadable = newestReadable.value_or(position);
-        const std::vector<std::string> lost = LostFrom(position);
+        const std::vector<std::string>& lost = LostFrom(position);
         if (!read.found->IsWhole()) {
             Log::Error("Unable to load dictionary to " + filePath + ": the game cannot use " + read.found->Describe());
             if (lost.empty())
@@ -186,19 +188,39 @@ private:
         return true;
     }
 
-    /// What the next older file that decodes holds and this one lacks: lost on the way, so this one is passed over. A
-    /// new city, or one that a newer build wrote, lacks nothing that an older file holds. Only that one file is read
-    /// beside it: the damage is in the newest, and a start must not read every version.
-    std::vector<std::string> LostFrom(std::size_t position) {
+    /// What an older file holds and this one lacks: lost on the way, so this one is passed over. A new city, or one
+    /// that a newer build wrote, lacks nothing that an older file holds. It is held to the next older file that
+    /// decodes, and, when it lacks something of that one, to the next, as long as the one before would itself be passed
+    /// over: the game took an older file then and wrote this one from it, without what only the passed-over one held.
+    /// Usually one file is read beside it: the damage is in the newest, and a start must not read every version.
+    const std::vector<std::string>& LostFrom(std::size_t position) {
+        Read& read = reads[position];
+        if (read.lost)
+            return *read.lost;
+        read.lost.emplace();
         for (std::size_t older = position + 1;; ++older) {
             if (older == reads.size()) {
                 if (unread == 0)
-                    return {};
+                    return *read.lost;
                 ReadNext();
             }
-            if (reads[older].found)
-                return reads[position].found->HeldOnlyBy(AsTaken(reads[older]));
+            if (!reads[older].found)
+                continue;
+            std::vector<std::string> lost = read.found->HeldOnlyBy(AsTaken(reads[older]));
+            if (lost.empty()) {
+                read.lost->clear();
+                return *read.lost;
+            }
+            *read.lost = std::move(lost);
+            if (WouldBeTaken(older))
+                return *read.lost;
         }
+    }
+
+    /// Whether the file is one that a load would take as whole, had the newer ones not been there.
+    bool WouldBeTaken(std::size_t position) {
+        const Read& read = reads[position];
+        return read.found->IsWhole() && LostFrom(position).empty();
     }
 
     /// What the game itself leaves out of the next file, a refused value, is not lost from it.
@@ -385,14 +407,18 @@ bool SaveFolder::DeleteAll() const {
     }
 }
 
-std::vector<SaveFolder::SaveFile> SaveFolder::ListSaveFiles() const {
+std::vector<SaveFolder::SaveFile> SaveFolder::ListSaveFiles(bool* unreadable) const {
     std::vector<SaveFile> files;
+    if (unreadable)
+        *unreadable = false;
     try {
         if (!std::filesystem::exists(path))
             Log::Info("Unable to find files in " + path + " becuase the folder does not exist.");
         files = Scan(true);
     } catch (const std::exception& failure) {
         Log::Warning("Unable to get files from " + path + ": " + DescribeFailure(failure));
+        if (unreadable)
+            *unreadable = true;
     }
     return files;
 }

@@ -39,8 +39,9 @@ public:
     bool OpenedAnOlderFile() const { return openedOlder; }
     /// Whether it was taken without what was refused in it, no whole file being left. It stays as it is on disk.
     bool OpenedARefusedFile() const { return openedRefused; }
-    /// Whether there were files and none could be read, so that the root is a new one. They stay as they are on disk.
-    bool OpenedNothing() const { return opened.name.empty() && !passedOver.empty(); }
+    /// Whether there were files and none could be read, or the folder could not be listed, so that the root is a new
+    /// one. What is there stays as it is on disk.
+    bool OpenedNothing() const { return opened.name.empty() && (!passedOver.empty() || unlisted); }
 
     /// The game could not start from the file that `Load` took. The first time, the next `Load` takes it once more, as
     /// the fault may have struck only once; after a second failure it passes over it. When `Load` itself passed over a
@@ -72,9 +73,10 @@ private:
         std::int64_t Version() const { return parsedVersion.value_or(0); }
     };
 
-    /// Oldest first. `ListSaveFiles` also logs what is amiss; `Scan` throws when the folder cannot be read, and with
-    /// `reportUnparsed` warns of a name without a number each time the sort compares it.
-    std::vector<SaveFile> ListSaveFiles() const;
+    /// Oldest first. `ListSaveFiles` also logs what is amiss, and tells in `unreadable` whether the folder could not
+    /// be listed; `Scan` throws when the folder cannot be read, and with `reportUnparsed` warns of a name without a
+    /// number each time the sort compares it.
+    std::vector<SaveFile> ListSaveFiles(bool* unreadable = nullptr) const;
     std::vector<SaveFile> Scan(bool reportUnparsed = false) const;
     std::string PathOf(const SaveFile& file) const;
     bool Delete(const SaveFile& file) const;
@@ -107,6 +109,8 @@ private:
     Opened opened;
     bool openedOlder = false;
     bool openedRefused = false;
+    /// The last `Load` could not list the folder: it may hold the city all the same.
+    bool unlisted = false;
     /// The files newer than the one opened: passed over, marked or not.
     std::vector<std::string> passedOver;
 };

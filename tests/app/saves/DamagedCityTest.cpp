@@ -364,6 +364,27 @@ TEST_F(DamagedCityTest, AnOnlyCityFileThatCannotBeReadIsKeptAndTheNewCitySaysSo)
     EXPECT_EQ(SaveFiles().at(first.begin()->first), noise);
 }
 
+TEST_F(DamagedCityTest, ACityFolderThatCannotBeListedSaysSoAndIsKept) {
+    StartOnIsland();
+    Restart();
+    const Files whole = SaveFiles();
+    const fs::path aside = CityFolder().string() + ".aside";
+    fs::rename(CityFolder(), aside);
+    // Not a folder: it cannot be listed, as one that may not be read.
+    Vantor::Files::WriteSafely(CityFolder(), "");
+    StartOnIsland();
+    EXPECT_EQ(TakeLogged("Unable to get files from"), 1);
+    EXPECT_TRUE(game->Shows(Localization::Get("damaged_save_kept")));
+
+    Restart();
+    TakeLogged("Unable to save dictionary to");
+    fs::remove(CityFolder());
+    fs::rename(aside, CityFolder());
+    StartOnIsland();
+    EXPECT_FALSE(game->Shows(Localization::Get("damaged_save_kept")));
+    EXPECT_EQ(Balance(), NewestBalance(whole));
+}
+
 /// The game adds to these; at the most that a load takes, it goes on without overflow and saves what loads again.
 TEST_F(DamagedCityTest, CountersAtTheirBoundsStayLoadable) {
     PlaySeveralDays();
