@@ -55,10 +55,12 @@ void AddFigures(HUDView& view) {
         return pill;
     };
 
+    constexpr float StarSize = 64;
     const PillParts level = add("Level", "level", "purple", 108);
-    level.icon.SetSize({64, 64});
+    level.icon.SetSize({StarSize, StarSize});
     level.icon.Object().SetLocalPosition(level.icon.Object().LocalPosition() + Vector3{-6, 2});
-    view.LevelLabel = Label(level.icon.Object(), "Number", Text::Title.Sized(22), {0, -2}, {42, 34});
+    // Across the star's arms: the highest level, seven digits, still fits, in smaller type.
+    view.LevelLabel = Label(level.icon.Object(), "Number", Text::Title.Sized(22), {0, -2}, {StarSize - 8, 34});
     view.LevelLabel->wraps = false;
     view.LevelProgressLabel = level.text;
     view.LevelProgressbar = level.bar;

@@ -214,9 +214,15 @@ void MTRGameState::CheckStored(StoredCheck& check, const StoredDictionary& root)
     for (const char* key : {HappinessKey, PopulationKey, HousingKey, EmployeesKey, JobsKey, PowerKey,
                             PowerConsumptionKey, PowerNeededKey})
         check.Expect<int>(*city, key);
+    // A threshold below zero would damp a gain into a negative balance, and one beyond every balance would make the
+    // generated thresholds above it overflow.
+    const auto reachable = [](const StoredValue& threshold) {
+        return threshold.Is<std::int64_t>() && threshold.As<std::int64_t>() >= 0 &&
+               threshold.As<std::int64_t>() <= MostOfACurrency.ToInt64();
+    };
     if (const auto thresholds = check.Expect<StoredArray>(*city, RequiredXPValuesKey))
         for (const StoredValue& threshold : *thresholds)
-            if (!threshold.Is<std::int64_t>())
+            if (!reachable(threshold))
                 check.Refuse(*city, RequiredXPValuesKey,
                              "it holds " + threshold.TypeName() + " " + threshold.ToString());
 }

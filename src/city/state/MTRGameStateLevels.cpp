@@ -144,7 +144,9 @@ void MTRGameState::RecalculateRequiredXP(int level, std::optional<Decimal> xpPer
         step += income * level * Decimal(FactorMinutesPerLevel + FactorMinutesPerLevelPerLevel * float(level));
     }
     step *= Decimal(MTRVariables::FactorForUpLevellingSpeed());
-    Levels[level].XP = (level == 0 ? 0 : Levels[level - 1].XP) + step.ToInt64();
+    // Never beyond what a balance holds, which a load would refuse, however great the city's income.
+    const Decimal threshold = Decimal(level == 0 ? 0 : Levels[level - 1].XP) + step.Truncate();
+    Levels[level].XP = std::min(threshold, MostOfACurrency).ToInt64();
 
     auto stored = GetValue(RequiredXPValuesKey).TryAs<StoredArray>();
     if (stored && std::size_t(level) < stored->Count())

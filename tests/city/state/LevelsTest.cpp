@@ -185,6 +185,44 @@ TEST_F(LevelsTest, AGainThroughManyLevelsIsAnnouncedAFewTimesAndPaidInFull) {
     }
 }
 
+/// Thresholds that no city reaches, stored for levels that a gain passes: the balance stays one that loads, and the
+/// levels follow the thresholds worked out afresh.
+TEST_F(LevelsTest, ThresholdsBeyondAnyBalanceAreWorkedOutAfresh) {
+    struct Case {
+        const char* what;
+        int level;
+        std::int64_t threshold;
+    };
+    const Case cases[] = {
+        {"below zero", 5, -MTRGameState::MostOfACurrency.ToInt64()},
+        {"above the most XP there is", 5, MTRGameState::MostOfACurrency.ToInt64() + 1},
+        {"at the end of the table, where later thresholds add to it", 100, std::numeric_limits<std::int64_t>::max()},
+    };
+    StartCity();
+    for (const Case& at : cases) {
+        SCOPED_TRACE(at.what);
+        City().SetLevel(at.level);
+        Currencies balance = City().Balance();
+        balance.SetValue("XP", 1000);
+        City().SetValue(MTRGameState::BalanceKey, balance);
+        StoredArray thresholds = City().GetValue(MTRGameState::RequiredXPValuesKey).As<StoredArray>();
+        thresholds.Items()[std::min(at.level, 99)] = at.threshold;
+        RestartCity();
+        EXPECT_GE(TakeLogged("Unable to load dictionary"), 1);
+        ASSERT_EQ(City().Level(), at.level);
+
+        City().EarnCurrencies(XP(10));
+        EXPECT_LE(City().Level(), at.level + 1);
+        EXPECT_GE(Has("XP"), 0);
+        const Currencies saved = City().Balance();
+        const int level = City().Level();
+        RestartCity();
+        EXPECT_EQ(TakeLogged("Unable to load dictionary"), 0);
+        EXPECT_EQ(City().Level(), level);
+        EXPECT_EQ(City().Balance(), saved);
+    }
+}
+
 TEST_F(LevelsTest, FromLevelThirteenAStepGrowsWithTheIncomeOfThatMomentAndIsThenFixed) {
     StartCity();
     const auto oneXPAMinute = [](CatalogueEntry& shop) {
@@ -201,6 +239,22 @@ TEST_F(LevelsTest, FromLevelThirteenAStepGrowsWithTheIncomeOfThatMomentAndIsThen
     EXPECT_EQ(City().Levels[12].XP - City().Levels[11].XP, 688);
     // 783 + 1 × 13 × (0.1 + 0.175 × 13) = 813.875
     EXPECT_EQ(City().Levels[13].XP - City().Levels[12].XP, 813);
+}
+
+TEST_F(LevelsTest, AStepOfAnyIncomeKeepsTheThresholdWithinWhatABalanceHolds) {
+    StartCity();
+    const auto boundlessXP = [](CatalogueEntry& shop) {
+        shop.profitTime = 1;
+        shop.baseProfitCurrencies = Cash(1) + XP(MTRGameState::MostOfACurrency);
+    };
+    Rules().BeginBuild(Custom(BuildingKind::Commercial, boundlessXP), GridIndex(40, 70));
+    Rules().FinishBuild();
+    while (City().Level() < 13)
+        LevelUp();
+    EXPECT_EQ(City().Levels[13].XP, MTRGameState::MostOfACurrency.ToInt64());
+    RestartCity();
+    EXPECT_EQ(TakeLogged("Unable to load dictionary"), 0);
+    EXPECT_EQ(City().Level(), 13);
 }
 
 TEST_F(LevelsTest, APriceAboveTheBalanceTakesNothing) {

@@ -76,6 +76,15 @@ TEST_F(HudTest, FiguresFollowTheCity) {
     EXPECT_EQ(View().PowerProgressbar->Value(), 1);
 }
 
+TEST_F(HudTest, TheStarShowsEveryLevelWhole) {
+    StartPlaying();
+    for (const int level : {99, 12345, MTRGameState::HighestLevel}) {
+        City().SetLevel(level);
+        EXPECT_EQ(View().LevelLabel->Text(), std::to_string(level));
+        EXPECT_FALSE(View().LevelLabel->Overflows()) << level;
+    }
+}
+
 TEST_F(HudTest, SaleIconShowsTheKindOfSaleAndCountsDown) {
     StartPlaying();
     const std::pair<std::string, std::string> cases[] = {
