@@ -43,8 +43,16 @@ public:
 
 private:
     struct Scratch;
+    struct Painting;
 
     void PaintFrame(const DrawList& list, Target picture, bool whole);
+    /// Whether the size changed: the layer beneath is then made anew.
+    bool FitTo(int newWidth, int newHeight);
+    /// Marks the tiles to be painted again: all of the layer beneath and of the picture unless each holds the last
+    /// frame, else where the frames differ.
+    void MarkChanges(bool layerKept, bool pictureKept);
+    /// On the calling thread alone, or shared with the crew when much is to be painted.
+    void PaintBands(const Painting& painting);
 
     Image picture;
     /// Whether the last frame went to `picture` or elsewhere: the other then holds an older one.
