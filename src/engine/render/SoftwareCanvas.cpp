@@ -9,6 +9,7 @@
 #include <mutex>
 #include <span>
 #include <thread>
+#include <utility>
 
 namespace Vantor {
 namespace {
@@ -386,6 +387,7 @@ struct SoftwareCanvas::Painting {
     std::size_t split;
     Pixel background;
     int height;
+    const SoftwareCanvas::BandStart& bandStart;
 };
 
 /// What a frame works in, kept so that a frame allocates nothing once it has grown to the picture.
@@ -432,6 +434,8 @@ struct SoftwareCanvas::Scratch {
         if (bandRuns.empty())
             return;
         const int top = band * BandHeight, bottom = std::min(top + BandHeight, painting.height);
+        if (painting.bandStart)
+            painting.bandStart(top, bottom);
         const std::vector<std::uint32_t>& visited = inBand[std::size_t(band)];
         const auto firstUpper = std::ranges::lower_bound(visited, std::uint32_t(painting.split));
         const Target &below = painting.below, &picture = painting.picture;
@@ -452,6 +456,8 @@ struct SoftwareCanvas::Scratch {
 
 SoftwareCanvas::SoftwareCanvas() = default;
 
+SoftwareCanvas::SoftwareCanvas(BandStart bandStart) : bandStart(std::move(bandStart)) {}
+
 SoftwareCanvas::~SoftwareCanvas() = default;
 
 std::unique_ptr<CanvasTexture> SoftwareCanvas::Adopt(const Image& image, bool pointFiltered) {
@@ -461,29 +467,28 @@ std::unique_ptr<CanvasTexture> SoftwareCanvas::Adopt(const Image& image, bool po
 void SoftwareCanvas::Paint(const DrawList& list) {
     if (picture.width != list.Width() || picture.height != list.Height())
         picture = Image(list.Width(), list.Height());
-    PaintFrame(list, {picture.pixels.data(), picture.width}, lastOnPicture != true);
-    lastOnPicture = true;
+    PaintFrame(list, {picture.pixels.data(), picture.width}, true, false);
 }
 
 void SoftwareCanvas::PaintOn(const DrawList& list, Target target, bool whole) {
-    PaintFrame(list, target, whole || lastOnPicture != false);
-    lastOnPicture = false;
+    PaintFrame(list, target, false, whole);
 }
 
-void SoftwareCanvas::PaintFrame(const DrawList& list, Target picture, bool whole) {
+void SoftwareCanvas::PaintFrame(const DrawList& list, Target target, bool onPicture, bool whole) {
+    const std::optional<Shown> last = std::exchange(shown, std::nullopt);
     const bool resized = FitTo(list.Width(), list.Height());
     if (!scratch)
         scratch = std::make_unique<Scratch>();
     const std::size_t split = LayerSplit(list);
     Prepare(list, *this, split, nextLower, nextUpper, scratch->shapes, scratch->parts, scratch->marked);
     const Pixel background = ToPixel(list.background);
-    const bool layerKept = !resized && shownBackground == background;
-    MarkChanges(layerKept, layerKept && !whole);
+    const bool layerKept = last && !resized && last->background == background;
+    MarkChanges(layerKept, layerKept && !whole && last->onPicture == onPicture);
+    scratch->PlanBands(height, repainted);
+    PaintBands({target, {beneath.pixels.data(), beneath.width}, split, background, height, bandStart});
     std::swap(lastLower, nextLower);
     std::swap(lastUpper, nextUpper);
-    shownBackground = background;
-    scratch->PlanBands(height, repainted);
-    PaintBands({picture, {beneath.pixels.data(), beneath.width}, split, background, height});
+    shown = Shown{onPicture, background};
 }
 
 bool SoftwareCanvas::FitTo(int newWidth, int newHeight) {
