@@ -497,6 +497,29 @@ TEST_F(RenderTest, AfterAFailedPaintEachFrameIsThePicturePaintedWhole) {
     }
 }
 
+TEST_F(RenderTest, ATextureWhoseCopyFailedIsCopiedWholeWhenNextDrawn) {
+    /// Fails to take the second copy it is given, once.
+    struct FailingCanvas : SoftwareCanvas {
+        std::unique_ptr<CanvasTexture> Adopt(const Image& image, bool pointFiltered) override {
+            if (++adopted == 2)
+                throw std::runtime_error("no room");
+            return SoftwareCanvas::Adopt(image, pointFiltered);
+        }
+        int adopted = 0;
+    } canvas;
+    int painted = 0;
+    const auto texture = Texture::Deferred(8, 8, [&] {
+        ++painted;
+        return Image(8, 8, Red);
+    });
+    texture->hasReducedCopies = true;
+    EXPECT_THROW(texture->On(canvas, 2), std::runtime_error);
+    // Every level, made again from the pixels asked for again.
+    EXPECT_EQ(texture->On(canvas, 2).Read({0, 0, 2, 2}).At(1, 1), Red);
+    EXPECT_EQ(texture->On(canvas, 0).Read({0, 0, 8, 8}).At(7, 7), Red);
+    EXPECT_EQ(painted, 2);
+}
+
 TEST_F(RenderTest, FineDetailAveragesOutAtFarZoom) {
     Image stripes(64, 64, Black);
     for (std::size_t i = 0; i < stripes.pixels.size(); i += 4)
