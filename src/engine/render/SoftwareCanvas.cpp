@@ -380,14 +380,14 @@ void Rectangles(const std::vector<std::vector<Run>>& runs, int bands, int height
 
 /// What every band of a frame is painted with.
 struct SoftwareCanvas::Painting {
-    SoftwareCanvas::Target picture;
+    Target picture;
     /// The layer beneath the last quad that covers the whole screen.
-    SoftwareCanvas::Target below;
+    Target below;
     /// The first of the shapes above that layer.
     std::size_t split;
     Pixel background;
     int height;
-    const SoftwareCanvas::BandStart& bandStart;
+    const BandStart& bandStart;
 };
 
 /// What a frame works in, kept so that a frame allocates nothing once it has grown to the picture.
@@ -475,6 +475,7 @@ void SoftwareCanvas::PaintOn(const DrawList& list, Target target, bool whole) {
 }
 
 void SoftwareCanvas::PaintFrame(const DrawList& list, Target target, bool onPicture, bool whole) {
+    // Nothing is taken as shown until this frame is painted: should any of it fail, the next frame paints all.
     const std::optional<Shown> last = std::exchange(shown, std::nullopt);
     const bool resized = FitTo(list.Width(), list.Height());
     if (!scratch)
