@@ -27,8 +27,8 @@ public:
         const PixelRect whole{0, 0, std::min(list.Width(), surface->w), std::min(list.Height(), surface->h)};
         // A window that changed size or lost what it showed takes the whole picture; otherwise what changed. The
         // surface's address tells nothing: a new one may be given the address of the one just freed.
-        const bool fresh = std::exchange(lost, false) || whole != shownArea;
-        shownArea = whole;
+        const bool fresh = std::exchange(lost, false) || !sent || whole != shownArea;
+        sent = false;
         // The canvas's pixels are laid out as XRGB8888: such a surface is painted on in place, any other is given a
         // converted copy of the canvas's picture.
         const bool inPlace = surface->format->format == SDL_PIXELFORMAT_RGB888 && surface->w == list.Width() &&
@@ -55,8 +55,9 @@ public:
                                   surface->pitch);
             rectangles.push_back({area.x, area.y, right - area.x, bottom - area.y});
         }
-        if (!rectangles.empty())
-            SDL_UpdateWindowSurfaceRects(window, rectangles.data(), int(rectangles.size()));
+        shownArea = whole;
+        sent =
+            rectangles.empty() || SDL_UpdateWindowSurfaceRects(window, rectangles.data(), int(rectangles.size())) == 0;
     }
 
 private:
@@ -87,6 +88,9 @@ private:
     SoftwareCanvas software;
     PixelRect shownArea;
     bool lost = true;
+    /// Whether the window was sent all that the last frame changed: not while a frame is painted, nor after one that
+    /// failed or was not taken, which leaves the next to send all of it.
+    bool sent = false;
     std::vector<SDL_Rect> rectangles;
 };
 

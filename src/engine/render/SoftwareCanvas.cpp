@@ -9,6 +9,7 @@
 #include <mutex>
 #include <span>
 #include <thread>
+#include <utility>
 
 namespace Vantor {
 namespace {
@@ -377,6 +378,18 @@ void Rectangles(const std::vector<std::vector<Run>>& runs, int bands, int height
 
 } // namespace
 
+/// What every band of a frame is painted with.
+struct SoftwareCanvas::Painting {
+    Target picture;
+    /// The layer beneath the last quad that covers the whole screen.
+    Target below;
+    /// The first of the shapes above that layer.
+    std::size_t split;
+    Pixel background;
+    int height;
+    const BandStart& bandStart;
+};
+
 /// What a frame works in, kept so that a frame allocates nothing once it has grown to the picture.
 struct SoftwareCanvas::Scratch {
     std::vector<Shape> shapes;
@@ -388,9 +401,62 @@ struct SoftwareCanvas::Scratch {
     // Each band visits only the shapes that reach into it, in their order.
     std::vector<std::vector<std::uint32_t>> inBand;
     std::vector<std::size_t> open, nextOpen;
+
+    /// Cuts each band's marked tiles into runs, gives the runs as rectangles in `repainted`, and lists in each band
+    /// that has runs the shapes that reach into it.
+    void PlanBands(int height, std::vector<PixelRect>& repainted) {
+        const int bands = tiles.Rows();
+        if (runs.size() < std::size_t(bands)) {
+            runs.resize(std::size_t(bands));
+            lowerRuns.resize(std::size_t(bands));
+            inBand.resize(std::size_t(bands));
+        }
+        for (int band = 0; band < bands; ++band) {
+            tiles.Runs(band, runs[std::size_t(band)]);
+            lowerTiles.Runs(band, lowerRuns[std::size_t(band)]);
+            inBand[std::size_t(band)].clear();
+        }
+        Rectangles(runs, bands, height, repainted, open, nextOpen);
+
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            const PaintedFrame::Box box = shapes[i].Box();
+            if (box.left >= box.right || box.top >= box.bottom)
+                continue;
+            for (int band = std::max(box.top, 0) / BandHeight; band < bands && band * BandHeight < box.bottom; ++band)
+                if (!runs[std::size_t(band)].empty())
+                    inBand[std::size_t(band)].push_back(std::uint32_t(i));
+        }
+    }
+
+    /// One band's runs: the layer beneath first, where it changed, then the picture, from that layer up.
+    void PaintBand(int band, const Painting& painting) const {
+        const std::span<const Run> bandRuns = runs[std::size_t(band)], bandLowerRuns = lowerRuns[std::size_t(band)];
+        if (bandRuns.empty())
+            return;
+        const int top = band * BandHeight, bottom = std::min(top + BandHeight, painting.height);
+        if (painting.bandStart)
+            painting.bandStart(top, bottom);
+        const std::vector<std::uint32_t>& visited = inBand[std::size_t(band)];
+        const auto firstUpper = std::ranges::lower_bound(visited, std::uint32_t(painting.split));
+        const Target &below = painting.below, &picture = painting.picture;
+        if (!bandLowerRuns.empty()) {
+            for (const Run& run : bandLowerRuns)
+                for (int y = top; y < bottom; ++y)
+                    PixelSpans::Fill(&below.At(run.from, y), run.to - run.from, painting.background, Blend::Opaque);
+            for (auto index = visited.begin(); index != firstUpper; ++index)
+                shapes[*index].Paint(below, top, bottom, bandLowerRuns);
+        }
+        for (const Run& run : bandRuns)
+            for (int y = top; y < bottom; ++y)
+                std::copy_n(&below.At(run.from, y), run.to - run.from, &picture.At(run.from, y));
+        for (auto index = firstUpper; index != visited.end(); ++index)
+            shapes[*index].Paint(picture, top, bottom, bandRuns);
+    }
 };
 
 SoftwareCanvas::SoftwareCanvas() = default;
+
+SoftwareCanvas::SoftwareCanvas(BandStart bandStart) : bandStart(std::move(bandStart)) {}
 
 SoftwareCanvas::~SoftwareCanvas() = default;
 
@@ -401,105 +467,72 @@ std::unique_ptr<CanvasTexture> SoftwareCanvas::Adopt(const Image& image, bool po
 void SoftwareCanvas::Paint(const DrawList& list) {
     if (picture.width != list.Width() || picture.height != list.Height())
         picture = Image(list.Width(), list.Height());
-    PaintFrame(list, {picture.pixels.data(), picture.width}, lastOnPicture != true);
-    lastOnPicture = true;
+    PaintFrame(list, {picture.pixels.data(), picture.width}, true, false);
 }
 
 void SoftwareCanvas::PaintOn(const DrawList& list, Target target, bool whole) {
-    PaintFrame(list, target, whole || lastOnPicture != false);
-    lastOnPicture = false;
+    PaintFrame(list, target, false, whole);
 }
 
-void SoftwareCanvas::PaintFrame(const DrawList& list, Target picture, bool whole) {
-    const bool resized = width != list.Width() || height != list.Height();
-    if (resized) {
-        width = list.Width();
-        height = list.Height();
-        beneath = Image(width, height);
-    }
-    const Target below{beneath.pixels.data(), beneath.width};
+void SoftwareCanvas::PaintFrame(const DrawList& list, Target target, bool onPicture, bool whole) {
+    // Nothing is taken as shown until this frame is painted: should any of it fail, the next frame paints all.
+    const std::optional<Shown> last = std::exchange(shown, std::nullopt);
+    const bool resized = FitTo(list.Width(), list.Height());
     if (!scratch)
         scratch = std::make_unique<Scratch>();
-    // References, not a structured binding, since the painting threads' lambda captures them.
-    std::vector<Shape>& shapes = scratch->shapes;
-    Tiles &lowerTiles = scratch->lowerTiles, &tiles = scratch->tiles;
-    std::vector<std::vector<Run>>&runs = scratch->runs, &lowerRuns = scratch->lowerRuns;
-    std::vector<std::vector<std::uint32_t>>& inBand = scratch->inBand;
-
     const std::size_t split = LayerSplit(list);
-    Prepare(list, *this, split, nextLower, nextUpper, shapes, scratch->parts, scratch->marked);
+    Prepare(list, *this, split, nextLower, nextUpper, scratch->shapes, scratch->parts, scratch->marked);
     const Pixel background = ToPixel(list.background);
-    lowerTiles.Reset(width, height);
-    tiles.Reset(width, height);
-    if (whole) {
-        // The layer beneath still holds the last frame's.
-        tiles.MarkAll();
-    }
-    if (resized || !shownBackground || *shownBackground != background) {
-        lowerTiles.MarkAll();
-        tiles.MarkAll();
-    } else {
-        lastLower.Compare(nextLower, [&](const PaintedFrame::Box& box) {
-            lowerTiles.Mark(box);
-            tiles.Mark(box);
-        });
-        lastUpper.Compare(nextUpper, [&](const PaintedFrame::Box& box) { tiles.Mark(box); });
-    }
+    const bool layerKept = last && !resized && last->background == background;
+    MarkChanges(layerKept, layerKept && !whole && last->onPicture == onPicture);
+    scratch->PlanBands(height, repainted);
+    PaintBands({target, {beneath.pixels.data(), beneath.width}, split, background, height, bandStart});
     std::swap(lastLower, nextLower);
     std::swap(lastUpper, nextUpper);
-    shownBackground = background;
+    shown = Shown{onPicture, background};
+}
 
+bool SoftwareCanvas::FitTo(int newWidth, int newHeight) {
+    if (width == newWidth && height == newHeight)
+        return false;
+    width = newWidth;
+    height = newHeight;
+    beneath = Image(width, height);
+    return true;
+}
+
+void SoftwareCanvas::MarkChanges(bool layerKept, bool pictureKept) {
+    Tiles &lowerTiles = scratch->lowerTiles, &tiles = scratch->tiles;
+    lowerTiles.Reset(width, height);
+    tiles.Reset(width, height);
+    if (!layerKept) {
+        lowerTiles.MarkAll();
+        tiles.MarkAll();
+        return;
+    }
+    lastLower.Compare(nextLower, [&](const PaintedFrame::Box& box) {
+        lowerTiles.Mark(box);
+        tiles.Mark(box);
+    });
+    if (pictureKept)
+        lastUpper.Compare(nextUpper, [&](const PaintedFrame::Box& box) { tiles.Mark(box); });
+    else
+        tiles.MarkAll();
+}
+
+void SoftwareCanvas::PaintBands(const Painting& painting) {
+    Tiles& tiles = scratch->tiles;
     const int bands = tiles.Rows();
-    if (runs.size() < std::size_t(bands)) {
-        runs.resize(std::size_t(bands));
-        lowerRuns.resize(std::size_t(bands));
-        inBand.resize(std::size_t(bands));
-    }
-    for (int band = 0; band < bands; ++band) {
-        tiles.Runs(band, runs[std::size_t(band)]);
-        lowerTiles.Runs(band, lowerRuns[std::size_t(band)]);
-        inBand[std::size_t(band)].clear();
-    }
-    Rectangles(runs, bands, height, repainted, scratch->open, scratch->nextOpen);
-
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-        const PaintedFrame::Box box = shapes[i].Box();
-        if (box.left >= box.right || box.top >= box.bottom)
-            continue;
-        for (int band = std::max(box.top, 0) / BandHeight; band < bands && band * BandHeight < box.bottom; ++band)
-            if (!runs[std::size_t(band)].empty())
-                inBand[std::size_t(band)].push_back(std::uint32_t(i));
-    }
-
     std::atomic<int> nextBand = 0;
-    const std::function<void()> paintBands = [&] {
-        for (int band; (band = nextBand.fetch_add(1)) < bands;) {
-            const std::span<const Run> bandRuns = runs[std::size_t(band)], bandLowerRuns = lowerRuns[std::size_t(band)];
-            if (bandRuns.empty())
-                continue;
-            const int top = band * BandHeight, bottom = std::min(top + BandHeight, height);
-            const std::vector<std::uint32_t>& visited = inBand[std::size_t(band)];
-            const auto firstUpper = std::ranges::lower_bound(visited, std::uint32_t(split));
-            if (!bandLowerRuns.empty()) {
-                for (const Run& run : bandLowerRuns)
-                    for (int y = top; y < bottom; ++y)
-                        PixelSpans::Fill(&below.At(run.from, y), run.to - run.from, background, Blend::Opaque);
-                for (auto index = visited.begin(); index != firstUpper; ++index)
-                    shapes[*index].Paint(below, top, bottom, bandLowerRuns);
-            }
-            for (const Run& run : bandRuns)
-                for (int y = top; y < bottom; ++y)
-                    std::copy_n(&below.At(run.from, y), run.to - run.from, &picture.At(run.from, y));
-            for (auto index = firstUpper; index != visited.end(); ++index)
-                shapes[*index].Paint(picture, top, bottom, bandRuns);
-        }
+    const std::function<void()> share = [&] {
+        for (int band; (band = nextBand.fetch_add(1)) < bands;)
+            scratch->PaintBand(band, painting);
     };
-
     if (tiles.Count() * SharedFromOneIn < tiles.Total())
-        return paintBands();
+        return share();
     if (!crew)
         crew = std::make_unique<PaintCrew>(std::clamp(std::thread::hardware_concurrency(), 1u, MostThreads) - 1);
-    crew->Together(paintBands);
+    crew->Together(share);
 }
 
 } // namespace Vantor

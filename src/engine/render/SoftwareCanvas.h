@@ -3,6 +3,7 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/PaintedFrame.h"
 
+#include <functional>
 #include <optional>
 
 namespace Vantor {
@@ -14,9 +15,15 @@ class PaintCrew;
 ///
 /// It keeps its picture and paints again only where the list differs from the last one, to exactly the pixels that a
 /// whole repaint would give. Beneath a quad that covers the whole screen, it keeps a layer of what lies under it too.
+/// A frame whose painting fails, anywhere, leaves the next to paint all of its picture.
 class SoftwareCanvas : public Canvas {
 public:
+    /// Told of each band of rows, `top` to `bottom` excluded, as it starts to be painted, on the thread that paints
+    /// it: where a test plants a failure.
+    using BandStart = std::function<void(int top, int bottom)>;
+
     SoftwareCanvas();
+    explicit SoftwareCanvas(BandStart bandStart);
     ~SoftwareCanvas() override;
     SoftwareCanvas(const SoftwareCanvas&) = delete;
     SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
@@ -43,18 +50,34 @@ public:
 
 private:
     struct Scratch;
+    struct Painting;
 
-    void PaintFrame(const DrawList& list, Target picture, bool whole);
+    /// `whole` when the target does not hold the last frame it was given.
+    void PaintFrame(const DrawList& list, Target target, bool onPicture, bool whole);
+    /// Whether the size changed: the layer beneath is then made anew.
+    bool FitTo(int newWidth, int newHeight);
+    /// Marks the tiles to be painted again: all of the layer beneath and of the picture unless each holds the last
+    /// frame, else where the frames differ.
+    void MarkChanges(bool layerKept, bool pictureKept);
+    /// On the calling thread alone, or shared with the crew when much is to be painted.
+    void PaintBands(const Painting& painting);
+
+    /// What the last frame left, as far as the next may paint over it.
+    struct Shown {
+        /// Whether it went to `picture` or elsewhere: the other then holds an older one.
+        bool onPicture;
+        Pixel background;
+    };
 
     Image picture;
-    /// Whether the last frame went to `picture` or elsewhere: the other then holds an older one.
-    std::optional<bool> lastOnPicture;
     int width = 0;
     int height = 0;
     /// The picture as far as the last quad that covers the whole screen: what a popup shades.
     Image beneath;
-    std::optional<Pixel> shownBackground;
-    // Those beneath and those above, of the last frame and of the next.
+    /// Unset until a frame is painted, and from the start of each frame until it is: a frame that fails anywhere
+    /// leaves the next to paint all, the layer beneath too.
+    std::optional<Shown> shown;
+    // Those beneath and those above, of the last frame and of the next, which becomes the last once painted.
     PaintedFrame lastLower;
     PaintedFrame lastUpper;
     PaintedFrame nextLower;
@@ -62,6 +85,7 @@ private:
     std::vector<PixelRect> repainted;
     std::unique_ptr<Scratch> scratch;
     std::unique_ptr<PaintCrew> crew;
+    BandStart bandStart;
 };
 
 } // namespace Vantor

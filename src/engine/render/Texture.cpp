@@ -98,12 +98,15 @@ CanvasTexture& Texture::On(Canvas& canvas, int level) {
         Image image = Produce();
         if (image.width != width || image.height != height)
             throw std::runtime_error("A texture's pixels are not of its size");
-        paint = nullptr;
+        // Kept once all are made: should one fail, the next drawing makes them all again.
+        std::vector<std::unique_ptr<CanvasTexture>> made;
         for (int remaining = hasReducedCopies ? MostLevels : 1; remaining > 0; --remaining) {
-            levels.push_back(canvas.Adopt(image, pointFiltered));
+            made.push_back(canvas.Adopt(image, pointFiltered));
             if (remaining > 1)
                 image = image.Halved();
         }
+        levels = std::move(made);
+        paint = nullptr;
     }
     return *levels.at(level);
 }

@@ -1,12 +1,15 @@
 #include "engine/host/WindowCanvas.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SoftwareCanvas.h"
+#include "engine/render/Texture.h"
 
 #include <SDL.h>
 #include <cstddef>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
+#include <utility>
 
 namespace Vantor {
 namespace {
@@ -120,6 +123,27 @@ TEST_F(SurfaceCanvasTest, AnUntouchedWindowIsSentOnlyWhatChanged) {
     SDL_FillRect(SDL_GetWindowSurface(window), nullptr, 0);
     canvas->Paint(list);
     EXPECT_EQ(Unlike({255, 0, 0, 255}), Width * Height);
+}
+
+TEST_F(SurfaceCanvasTest, AfterAFrameThatFailedTheWindowIsSentAllOfTheNext) {
+    list.background = {1, 0, 0, 1};
+    canvas->Paint(list);
+    // A new, blank surface, then a frame that fails as it is prepared: its texture's pixels fail the first time.
+    SDL_SetWindowSize(window, Width * 2, Height * 2);
+    SDL_SetWindowSize(window, Width, Height);
+    bool fails = true;
+    const auto texture = Texture::Deferred(4, 4, [&] {
+        if (std::exchange(fails, false))
+            throw std::runtime_error("pixels");
+        return Image(4, 4, 0xff00ff00);
+    });
+    list.Add(texture, {0, 0, 4, 4}, {8, 8, 4, 4});
+    EXPECT_THROW(canvas->Paint(list), std::runtime_error);
+
+    canvas->Paint(list);
+    SoftwareCanvas whole;
+    whole.Paint(list);
+    EXPECT_TRUE(Shows(whole.Picture()));
 }
 
 TEST_F(SurfaceCanvasTest, EachFrameShowsWhatAWholeRepaintGives) {

@@ -11,10 +11,15 @@
 #include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <utility>
 
 namespace Vantor {
 namespace {
@@ -322,6 +327,197 @@ TEST_F(RenderTest, ACanvasPaintedOnItsPictureAndOnOtherPixelsInTurnKeepsEachAsAW
                 differing += (frames[i].onOther ? otherAt(x, y) : kept.Picture().At(x, y)) != whole.Picture().At(x, y);
         EXPECT_EQ(differing, 0);
     }
+}
+
+/// A failure planted in the painting of one band, once: the first band to start, the one that holds a row, or the
+/// first that a thread other than the caller's starts.
+class PlantedFailure {
+public:
+    enum class Where { Nowhere, FirstBand, BandOfRow, HelpersBand };
+
+    void Plant(Where where, int row = 0) {
+        this->where = where;
+        this->row = row;
+        fired = false;
+    }
+    bool Fired() const { return fired; }
+
+    /// For the canvas, as each band starts.
+    void BandStarts(int top, int bottom) {
+        const bool onCaller = std::this_thread::get_id() == caller;
+        switch (where) {
+        case Where::Nowhere:
+            return;
+        case Where::FirstBand:
+            break;
+        case Where::BandOfRow:
+            if (top > row || row >= bottom)
+                return;
+            break;
+        case Where::HelpersBand:
+            // The caller waits until a helper has taken a band, so that the band that fails is a helper's.
+            for (int wait = 0; onCaller && !fired && wait < 2000; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (onCaller)
+                return;
+            break;
+        }
+        if (fired.exchange(true))
+            return;
+        throw std::runtime_error("a band");
+    }
+
+private:
+    const std::thread::id caller = std::this_thread::get_id();
+    std::atomic<Where> where = Where::Nowhere;
+    std::atomic<int> row = 0;
+    std::atomic<bool> fired = false;
+};
+
+TEST_F(RenderTest, AfterAFailedPaintEachFrameIsThePicturePaintedWhole) {
+    using Where = PlantedFailure::Where;
+    Image noise(16, 16);
+    for (std::size_t i = 0; i < noise.pixels.size(); ++i)
+        noise.pixels[i] = Pixel(i * 2654435761u) | 0xff000000;
+    Place(Sprite::FromTexture(Texture::FromImage(noise), 0.37f), {40, 40, 1});
+    SpriteRenderer& square = Place(Square(Blue), {30, 30, 0});
+    SpriteRenderer& low = Place(Square(Green), {70, 8, 0});
+    SpriteRenderer& veil =
+        Place(Sprite::FromTexture(Texture::FromImage(Image(10, 10, 0x80204060)), 0.09f), {50, 50, -3});
+    SpriteRenderer& above = Place(Square(White), {60, 60, -4});
+    veil.SetEnabled(false);
+    // Its pixels fail the first time they are asked for, as the frame is prepared.
+    bool pixelsFail = true;
+    SpriteRenderer& late = Place(Sprite::FromTexture(Texture::Deferred(8, 8,
+                                                                       [&] {
+                                                                           if (std::exchange(pixelsFail, false))
+                                                                               throw std::runtime_error("pixels");
+                                                                           return Image(8, 8, Red);
+                                                                       })),
+                                 {80, 80, -1});
+    late.SetEnabled(false);
+
+    PlantedFailure failure;
+    SoftwareCanvas kept([&](int top, int bottom) { failure.BandStarts(top, bottom); });
+    constexpr int Pitch = 100 + 7;
+    std::vector<Pixel> other(std::size_t(Pitch) * 100);
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        Where where;
+        int row;
+        bool onOther;
+    } frames[] = {
+        {"first", [] {}, Where::Nowhere, 0, false},
+        // Little is repainted, on the caller alone, band by band from the top.
+        {"moved, failing in the first band",
+         [&] {
+             square.Object().SetPosition({34, 30, 0});
+         },
+         Where::FirstBand, 0, false},
+        {"nothing", [] {}, Where::Nowhere, 0, false},
+        {"moved, failing in a middle band",
+         [&] {
+             square.Object().SetPosition({30.5f, 44, 0});
+         },
+         Where::BandOfRow, 50, false},
+        {"moved below it",
+         [&] {
+             low.Object().SetPosition({72, 8, 0});
+         },
+         Where::Nowhere, 0, false},
+        // All is repainted, shared among threads.
+        {"a veil, failing in the last band", [&] { veil.SetEnabled(true); }, Where::BandOfRow, 99, false},
+        {"nothing beneath the veil", [] {}, Where::Nowhere, 0, false},
+        {"moved beneath the veil, failing in a middle band",
+         [&] {
+             square.Object().SetPosition({20, 40, 0});
+         },
+         Where::BandOfRow, 60, false},
+        {"moved above the veil",
+         [&] {
+             above.Object().SetPosition({62, 60, -4});
+         },
+         Where::Nowhere, 0, false},
+        {"the veil gone, failing in a helper's band", [&] { veil.SetEnabled(false); }, Where::HelpersBand, 0, false},
+        {"nothing without the veil", [] {}, Where::Nowhere, 0, false},
+        {"on other pixels", [] {}, Where::Nowhere, 0, true},
+        {"moved on other pixels, failing in a middle band",
+         [&] {
+             square.Object().SetPosition({50, 50, 0});
+         },
+         Where::BandOfRow, 52, true},
+        {"nothing on other pixels", [] {}, Where::Nowhere, 0, true},
+        {"back on the picture", [] {}, Where::Nowhere, 0, false},
+        {"a new size and a texture whose pixels fail",
+         [&] {
+             Screen::SetSize(90, 70);
+             late.SetEnabled(true);
+         },
+         Where::Nowhere, 0, false},
+        {"nothing at the new size", [] {}, Where::Nowhere, 0, false},
+        {"the background, failing in the first band", [&] { camera->backgroundColor = Color::Hex(0x336699); },
+         Where::FirstBand, 0, false},
+        {"moved once more",
+         [&] {
+             square.Object().SetPosition({52, 50, 0});
+         },
+         Where::Nowhere, 0, false},
+    };
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.name);
+        frame.change();
+        RunFrames();
+        const DrawList& list = Rendering::Current().Compose();
+        const bool fails = frame.where != Where::Nowhere || (late.IsEnabled() && pixelsFail);
+        if (frame.where == Where::HelpersBand && std::thread::hardware_concurrency() < 2)
+            continue;
+        failure.Plant(frame.where, frame.row);
+        const auto paint = [&] {
+            if (frame.onOther)
+                kept.PaintOn(list, {other.data(), Pitch}, false);
+            else
+                kept.Paint(list);
+        };
+        if (fails) {
+            EXPECT_THROW(paint(), std::runtime_error);
+            EXPECT_TRUE(failure.Fired() || frame.where == Where::Nowhere);
+            continue;
+        }
+        paint();
+        SoftwareCanvas whole;
+        whole.Paint(list);
+        int differing = 0;
+        for (int y = 0; y < list.Height(); ++y)
+            for (int x = 0; x < list.Width(); ++x)
+                differing += (frame.onOther ? other[std::size_t(y) * Pitch + std::size_t(x)]
+                                            : kept.Picture().At(x, y)) != whole.Picture().At(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST_F(RenderTest, ATextureWhoseCopyFailedIsCopiedWholeWhenNextDrawn) {
+    /// Fails to take the second copy it is given, once.
+    struct FailingCanvas : SoftwareCanvas {
+        std::unique_ptr<CanvasTexture> Adopt(const Image& image, bool pointFiltered) override {
+            if (++adopted == 2)
+                throw std::runtime_error("no room");
+            return SoftwareCanvas::Adopt(image, pointFiltered);
+        }
+        int adopted = 0;
+    } canvas;
+    int painted = 0;
+    const auto texture = Texture::Deferred(8, 8, [&] {
+        ++painted;
+        return Image(8, 8, Red);
+    });
+    texture->hasReducedCopies = true;
+    EXPECT_THROW(texture->On(canvas, 2), std::runtime_error);
+    // Every level, made again from the pixels asked for again.
+    EXPECT_EQ(texture->On(canvas, 2).Read({0, 0, 2, 2}).At(1, 1), Red);
+    EXPECT_EQ(texture->On(canvas, 0).Read({0, 0, 8, 8}).At(7, 7), Red);
+    EXPECT_EQ(painted, 2);
 }
 
 TEST_F(RenderTest, FineDetailAveragesOutAtFarZoom) {
