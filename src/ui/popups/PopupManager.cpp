@@ -37,6 +37,23 @@ void PopupManager::BeforeWaitingPopups(const std::function<void()>& work) {
         manager->OpenNextPopup();
 }
 
+void PopupManager::AsNews(const std::function<void()>& work) {
+    struct Making {
+        explicit Making(PopupManager* manager) : manager(manager) {
+            if (manager)
+                ++manager->newsBeingMade;
+        }
+        Making(const Making&) = delete;
+        ~Making() {
+            if (manager)
+                --manager->newsBeingMade;
+        }
+        Ref<PopupManager> manager;
+    };
+    const Making making(InstanceIfAvailable());
+    work();
+}
+
 void PopupManager::OnCreate() {
     SingletonComponent::OnCreate();
     if (!_isValidNewInstance)
@@ -59,7 +76,7 @@ void PopupManager::SetSuppressQueue(bool suppress) {
 }
 
 bool PopupManager::Submit(PopupRequest request, QueueEnd end) {
-    request.byItself = end == QueueEnd::Back;
+    request.byItself = end == QueueEnd::Back || newsBeingMade > 0;
     const bool started = fsm->CurrentState;
     // Reports a class that the machine does not have now, while the requester is still known.
     if (started)
@@ -85,8 +102,9 @@ void PopupManager::OpenNextPopup() {
     if (holds > 0 || !fsm->CurrentState)
         return;
     suppressedPopups = 0;
-    const PopupRequest request = std::move(scheduledRequests.front());
+    PopupRequest request = std::move(scheduledRequests.front());
     scheduledRequests.pop_front();
+    request.byItself = true;
     OpenPopupNow(request);
 }
 
