@@ -1,5 +1,6 @@
 #include "ui/popups/PopupManager.h"
 
+#include "engine/input/Input.h"
 #include "engine/text/Localization.h"
 #include "ui/popups/GenericPopupState.h"
 
@@ -9,6 +10,12 @@ namespace MTR {
 namespace {
 
 constexpr int MostSuppressedSteps = 2;
+
+/// A request made in such a frame answers the player, even when it has to wait for the popup the same tap closed.
+bool PlayerActsThisFrame() {
+    const auto lifted = [](const Touch& touch) { return touch.phase == TouchPhase::Ended; };
+    return Input::GetMouseButtonUp() || Input::GetKeyDown(Key::Escape) || std::ranges::any_of(Input::Touches(), lifted);
+}
 
 /// Gives a callback that calls `UpdateInfo` with the picture and copies of the other arguments.
 template <class... Args>
@@ -77,6 +84,7 @@ void PopupManager::SetSuppressQueue(bool suppress) {
 
 bool PopupManager::Submit(PopupRequest request, QueueEnd end) {
     request.byItself = end == QueueEnd::Back || newsBeingMade > 0;
+    request.answersThePlayer = PlayerActsThisFrame();
     const bool started = fsm->CurrentState;
     // Reports a class that the machine does not have now, while the requester is still known.
     if (started)
@@ -104,7 +112,7 @@ void PopupManager::OpenNextPopup() {
     suppressedPopups = 0;
     PopupRequest request = std::move(scheduledRequests.front());
     scheduledRequests.pop_front();
-    request.byItself = true;
+    request.byItself |= !request.answersThePlayer;
     OpenPopupNow(request);
 }
 

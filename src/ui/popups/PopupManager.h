@@ -128,8 +128,10 @@ private:
         std::string requestedState;
         Action<State&> callback;
         /// The game's own news, which the player did not ask for: what waits at the back, what `AsNews` asks for, and
-        /// whatever waited and opens on a return to the HUD, after the player's tap on what stood there before.
+        /// what waited for the HUD but was not asked for by a tap, which comes up after the player's tap on what stood
+        /// there before.
         bool byItself = false;
+        bool answersThePlayer = false;
     };
 
     template <class T>
