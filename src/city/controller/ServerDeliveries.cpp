@@ -45,11 +45,14 @@ void PullRequestFinished(MTRWebService& server) {
 
 void DeliverCurrencies(const Currencies& amount) {
     using namespace CurrencyNames;
-    if (amount.ContainsPositive(Cash) || amount.ContainsPositive(Gold) || !amount.ContainsPositive(XP))
-        PopupManager::Instance()->ShowReceiveRewardPopup(amount);
-    else
-        PopupManager::Instance()->ShowInfoPopup(
-            "", Localized("you_have_received", NumberText(amount.GetValue(XP)) + " XP"));
+    // It arrives when the server answers, whatever the player is doing.
+    PopupManager::AsNews([&] {
+        if (amount.ContainsPositive(Cash) || amount.ContainsPositive(Gold) || !amount.ContainsPositive(XP))
+            PopupManager::Instance()->ShowReceiveRewardPopup(amount);
+        else
+            PopupManager::Instance()->ShowInfoPopup(
+                "", Localized("you_have_received", NumberText(amount.GetValue(XP)) + " XP"));
+    });
     MTRGameState::Instance()->EarnCurrencies(amount);
 }
 

@@ -30,7 +30,9 @@ void PopupBaseState::Leave(State* newState) {
 }
 
 void PopupBaseState::OnUpdate() {
-    if (Input::GetKeyDown(Key::Escape))
+    // An Escape that comes with a popup that came up by itself was meant for what lay there before.
+    const PopupBaseView* view = PopupView();
+    if (Input::GetKeyDown(Key::Escape) && !(view && view->KeptUpToBeRead()))
         DismissPopup();
 }
 

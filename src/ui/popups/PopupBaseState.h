@@ -19,7 +19,7 @@ public:
     void OnUpdate() override;
     bool FinishLeaving(State& requested) override;
 
-    /// The Escape key.
+    /// The Escape key, which a popup kept up to be read ignores.
     virtual void DismissPopup();
     /// Goes back, after the closing animation unless `synchronous`, and then calls `callback`. A second close is
     /// ignored with its callback. A popup that is covered goes back when it is uncovered.

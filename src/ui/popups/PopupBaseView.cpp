@@ -10,6 +10,9 @@ namespace MTR {
 namespace {
 
 constexpr int DepthPerPopup = 100;
+/// Late-frame moments from the opening of a popup until it has surely been drawn once: opened within a frame, it is
+/// drawn at that frame's end; opened between frames (as the game resumes), at the next one's.
+constexpr int FramesUntilDrawn = 2;
 
 struct OpenPopups {
     int count = 0;
@@ -36,6 +39,7 @@ void PopupBaseView::Init() {
 }
 
 void PopupBaseView::Open() {
+    StopKeepingUp();
     SetActiveStateButtons(true);
     // Until it has come in, a tap on it cannot be meant for what it shows.
     TakeNoClicksFor(longestTween);
@@ -46,7 +50,15 @@ void PopupBaseView::Open() {
 }
 
 void PopupBaseView::CameUpByItself() {
-    TakeNoClicksFor(std::max<double>(longestTween, ByItselfSeconds));
+    byItself = true;
+    unseenFrames = FramesUntilDrawn;
+    comingInUntil.reset();
+    popupPanel->interactive = false;
+}
+
+void PopupBaseView::StopKeepingUp() {
+    byItself = false;
+    unseenFrames = 0;
 }
 
 void PopupBaseView::TakeNoClicksFor(double seconds) {
@@ -55,8 +67,11 @@ void PopupBaseView::TakeNoClicksFor(double seconds) {
 }
 
 void PopupBaseView::OnLateFrame() {
+    if (unseenFrames > 0 && --unseenFrames == 0)
+        TakeNoClicksFor(std::max<double>(longestTween, ByItselfSeconds));
     if (comingInUntil && Time::Unscaled() >= *comingInUntil) {
         comingInUntil.reset();
+        byItself = false;
         popupPanel->interactive = true;
     }
 }
@@ -85,6 +100,7 @@ void PopupBaseView::AnimateIn() {
 }
 
 void PopupBaseView::AnimateOut() {
+    StopKeepingUp();
     comingInUntil.reset();
     popupPanel->interactive = false;
     for (Tween* tween : Tweens)

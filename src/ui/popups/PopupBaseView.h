@@ -14,8 +14,8 @@ public:
     using GUIView::Close;
     using GUIView::Open;
 
-    /// A popup that comes up by itself takes no tap for this long, in unscaled seconds: a tap that lands within it was
-    /// aimed at what lay there before, and would close the popup unread.
+    /// A popup that comes up by itself takes no tap and no Escape for this long after it is first drawn, in unscaled
+    /// seconds: what lands within it was aimed at what lay there before, and would close the popup unread.
     static constexpr double ByItselfSeconds = 0.6;
 
     /// How many popups are open.
@@ -25,8 +25,11 @@ public:
     void Init() override;
     /// It takes no clicks until it has finished coming in.
     void Open() override;
-    /// For one that the player did not ask for: it takes no clicks for `ByItselfSeconds` from its opening.
+    /// For one that the player did not ask for: it takes no clicks for `ByItselfSeconds` from the frame after the one
+    /// that first draws it, so that a stalled first frame or the return from a pause does not use up that time.
     void CameUpByItself();
+    /// It came up by itself a moment ago, and so is kept up to be read.
+    bool KeptUpToBeRead() const { return byItself; }
     void Close() override;
     void OnLateFrame() override;
 
@@ -52,11 +55,15 @@ private:
     static constexpr int NotRaised = -1;
 
     void TakeNoClicksFor(double seconds);
+    void StopKeepingUp();
 
     int originalDepth = NotRaised;
     float longestTween = 0;
     /// Unscaled time, as its tweens run.
     std::optional<double> comingInUntil;
+    bool byItself = false;
+    /// Late-frame moments to come before one that came up by itself has surely been drawn and starts its time.
+    int unseenFrames = 0;
 };
 
 } // namespace MTR

@@ -1,5 +1,6 @@
 #include "ui/popups/PopupManager.h"
 
+#include "engine/input/Input.h"
 #include "engine/text/Localization.h"
 #include "ui/popups/GenericPopupState.h"
 
@@ -9,6 +10,12 @@ namespace MTR {
 namespace {
 
 constexpr int MostSuppressedSteps = 2;
+
+/// A request made in such a frame answers the player, even when it has to wait for the popup the same tap closed.
+bool PlayerActsThisFrame() {
+    const auto lifted = [](const Touch& touch) { return touch.phase == TouchPhase::Ended; };
+    return Input::GetMouseButtonUp() || Input::GetKeyDown(Key::Escape) || std::ranges::any_of(Input::Touches(), lifted);
+}
 
 /// Gives a callback that calls `UpdateInfo` with the picture and copies of the other arguments.
 template <class... Args>
@@ -37,6 +44,23 @@ void PopupManager::BeforeWaitingPopups(const std::function<void()>& work) {
         manager->OpenNextPopup();
 }
 
+void PopupManager::AsNews(const std::function<void()>& work) {
+    struct Making {
+        explicit Making(PopupManager* manager) : manager(manager) {
+            if (manager)
+                ++manager->newsBeingMade;
+        }
+        Making(const Making&) = delete;
+        ~Making() {
+            if (manager)
+                --manager->newsBeingMade;
+        }
+        Ref<PopupManager> manager;
+    };
+    const Making making(InstanceIfAvailable());
+    work();
+}
+
 void PopupManager::OnCreate() {
     SingletonComponent::OnCreate();
     if (!_isValidNewInstance)
@@ -59,7 +83,8 @@ void PopupManager::SetSuppressQueue(bool suppress) {
 }
 
 bool PopupManager::Submit(PopupRequest request, QueueEnd end) {
-    request.byItself = end == QueueEnd::Back;
+    request.byItself = end == QueueEnd::Back || newsBeingMade > 0;
+    request.answersThePlayer = PlayerActsThisFrame();
     const bool started = fsm->CurrentState;
     // Reports a class that the machine does not have now, while the requester is still known.
     if (started)
@@ -85,8 +110,9 @@ void PopupManager::OpenNextPopup() {
     if (holds > 0 || !fsm->CurrentState)
         return;
     suppressedPopups = 0;
-    const PopupRequest request = std::move(scheduledRequests.front());
+    PopupRequest request = std::move(scheduledRequests.front());
     scheduledRequests.pop_front();
+    request.byItself |= !request.answersThePlayer;
     OpenPopupNow(request);
 }
 

@@ -46,6 +46,8 @@ public:
 
     /// Runs `work` with the queue held. If the player is on the HUD after it, the next waiting popup opens.
     static void BeforeWaitingPopups(const std::function<void()>& work);
+    /// Runs `work` as the game's own news: what it asks for comes up by itself, at whichever end of the queue.
+    static void AsNews(const std::function<void()>& work);
 
     void OnCreate() override;
 
@@ -125,8 +127,11 @@ private:
         /// By name, because a request may come before the machine has registered its states.
         std::string requestedState;
         Action<State&> callback;
-        /// What waits at the back is the game's own news, which the player did not ask for.
+        /// The game's own news, which the player did not ask for: what waits at the back, what `AsNews` asks for, and
+        /// what waited for the HUD but was not asked for by a tap, which comes up after the player's tap on what stood
+        /// there before.
         bool byItself = false;
+        bool answersThePlayer = false;
     };
 
     template <class T>
@@ -143,6 +148,7 @@ private:
     bool _popupsAreSuppressed = false;
     int suppressedPopups = 0;
     int holds = 0;
+    int newsBeingMade = 0;
 };
 
 } // namespace MTR

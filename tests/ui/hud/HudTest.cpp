@@ -37,6 +37,18 @@ protected:
         return object.GetComponentInParent<WidgetRoot>()->ToScreen().Point(middle).XY();
     }
 
+    static constexpr char Escape[] = "Escape";
+
+    /// A quick tap on what is at the middle of that widget now, or the Escape key.
+    void TapOrPress(const std::string& aim) {
+        if (aim == Escape)
+            return game->Press(Key::Escape);
+        Input::PostMouseMove(CenterOf(aim));
+        Input::PostMouseButton(MouseButton::Left, true);
+        game->Wait(0.05);
+        Input::PostMouseButton(MouseButton::Left, false);
+    }
+
     /// As a mouse taps: it comes to rest on the button, then is held down for a few frames.
     void MouseTap(const std::string& name) {
         constexpr double RestSeconds = 0.1;
@@ -231,28 +243,85 @@ TEST_F(HudTest, TheGamesOwnNewsStaysUpUnderATapAimedBeforeItCameUp) {
         buildings.Set(buildings.Levels.front().Value);
     };
     const auto delivery = [] { ServerDeliveries::DeliverCurrencies(Currencies("Gold", 5)); };
-    // The tap was aimed at the gear, and lands on the dimmed surround, or at the island, and lands on the popup's OK.
+    // XP alone is told of in a message at the front of the queue.
+    const auto deliveredXp = [] { ServerDeliveries::DeliverCurrencies(Currencies("XP", 5)); };
+    // The tap was aimed at the gear, and lands on the dimmed surround, or at the island, and lands on the popup's OK;
+    // or Escape was meant for a popup that has just closed.
     const std::tuple<const char*, std::function<void()>, const char*> news[] = {
         {"a level-up", levelUp, "SettingsButton"},
         {"a level-up", levelUp, "LevelUpPopup/Window/OkButton"},
+        {"a level-up", levelUp, Escape},
         {"an achievement's reward", reward, "RewardPopup/Window/OkButton"},
         {"a delivery", delivery, "RewardPopup/Window/OkButton"},
+        {"a delivery of XP", deliveredXp, "SettingsButton"},
+        {"a delivery of XP", deliveredXp, "GenericPopup/Window/Buttons/GreenButton"},
+        {"a delivery of XP", deliveredXp, Escape},
     };
-    const Vector2 gear = CenterOf("SettingsButton");
     for (const auto& [what, raise, aim] : news) {
-        Input::PostMouseMove(gear);
+        Input::PostMouseMove(CenterOf("SettingsButton"));
         raise();
         ASSERT_TRUE(PopupManager::Instance()->PopupIsOpen()) << what;
         game->Wait(0.45);
-        Input::PostMouseMove(aim == std::string("SettingsButton") ? gear : CenterOf(aim));
-        Input::PostMouseButton(MouseButton::Left, true);
-        game->Wait(0.05);
-        Input::PostMouseButton(MouseButton::Left, false);
+        TapOrPress(aim);
         game->Wait(0.3);
         EXPECT_FALSE(IsOn<HUDState>() || IsOn<SettingsPopupState>())
             << what << " was closed unread by a tap on " << aim;
         EXPECT_GE(CloseMessages(), 1) << what;
         EXPECT_TRUE(IsOn<HUDState>()) << what;
+    }
+}
+
+TEST_F(HudTest, NewsThatWaitedForTheHudStaysUpUnderTheTapAfterTheClosingOne) {
+    StartPlaying();
+    // The popup is closed by its button or by Escape, and the next tap or Escape follows at once.
+    const std::pair<const char*, const char*> closings[] = {
+        {"ShopPopup/Window/CloseButton", "SettingsButton"},
+        {"ShopPopup/Window/CloseButton", Escape},
+        {Escape, Escape},
+    };
+    for (const auto& [close, next] : closings) {
+        MouseTap("ShopButton");
+        game->Wait(0.3);
+        ASSERT_TRUE(IsOn<ShopPopupState>());
+        // Told of at the front of the queue, it waits while the shop is open.
+        ServerDeliveries::DeliverCurrencies(Currencies("XP", 5));
+        TapOrPress(close);
+        game->WaitUntil([] { return IsOn<GenericPopupState>(); }, "the delivery's message");
+        game->Wait(0.25);
+        TapOrPress(next);
+        game->Wait(0.3);
+        EXPECT_TRUE(IsOn<GenericPopupState>()) << "closed by " << next << " after " << close;
+        EXPECT_EQ(CloseMessages(), 1);
+    }
+}
+
+TEST_F(HudTest, NewsKeepsItsTimeToBeReadAcrossALongFirstFrame) {
+    StartPlaying();
+    // A reward falls due while the game is minimised, and comes up as it resumes, after the longest frame.
+    const auto resume = [this] {
+        game->SetPaused(true);
+        City().SetValue("retentionRewardTimestamp", std::int64_t(1));
+        game->Wait(10);
+        game->SetPaused(false);
+    };
+    // The first frame that shows it takes long.
+    const auto stall = [this] {
+        City().EarnCurrencies(Currencies("XP", 1000));
+        game->Wait(1.0 / 3, 1.0 / 3);
+    };
+    const std::tuple<const char*, std::function<void()>, const char*> news[] = {
+        {"a reward on the return from a pause", resume, "RewardPopup/Window/OkButton"},
+        {"a level-up that stalls the frame", stall, "SettingsButton"},
+    };
+    for (const auto& [what, raise, aim] : news) {
+        Input::PostMouseMove(CenterOf("SettingsButton"));
+        raise();
+        ASSERT_TRUE(PopupManager::Instance()->PopupIsOpen()) << what;
+        game->Wait(0.3);
+        TapOrPress(aim);
+        game->Wait(0.3);
+        EXPECT_FALSE(IsOn<HUDState>() || IsOn<SettingsPopupState>()) << what << " was closed unread";
+        EXPECT_GE(CloseMessages(), 1) << what;
     }
 }
 

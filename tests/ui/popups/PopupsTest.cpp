@@ -43,8 +43,8 @@ protected:
     Action<> Note(const std::string& word) {
         return [this, word] { notes += word; };
     }
-    /// Also long enough for a message that came up by itself to take taps.
-    void Settle() { game->Wait(PopupBaseView::ByItselfSeconds + 0.1); }
+    /// Also long enough for the closing one to fade out and a message that then came up by itself to take taps.
+    void Settle() { game->Wait(PopupBaseView::ByItselfSeconds + 0.35); }
     void Escape() {
         game->Press(Key::Escape);
         Settle();
@@ -78,6 +78,8 @@ TEST_F(PopupsTest, WaitingRequestsOpenOnePerReturnWithTheLatestFrontOneFirst) {
     Popups().RequestGenericPopup("", "", "back", "", "");
     Popups().ShowInfoPopup("", "early front");
     Popups().ShowInfoPopup("", "late front");
+    // The lower one came up by itself, and takes no Escape at once.
+    Settle();
     for (const char* body : {"late front", "early front", "back"}) {
         Escape();
         EXPECT_TRUE(game->Shows(body)) << body;

@@ -19,8 +19,8 @@ protected:
     static std::string Current();
     static Vantor::Decimal Owned(const char* currency) { return City().Balance().GetValue(currency); }
 
-    /// Lets a popup finish opening or closing, and one that came up by itself start taking taps.
-    void Settle() { game->Wait(MTR::PopupBaseView::ByItselfSeconds + 0.1); }
+    /// Lets a popup finish opening or closing, and one that then came up by itself start taking taps.
+    void Settle() { game->Wait(MTR::PopupBaseView::ByItselfSeconds + 0.35); }
     void Tap(const std::string& nameOrPath);
     /// Closes whatever is open or waiting.
     void DismissPopups();
