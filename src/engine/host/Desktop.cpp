@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Process.h"
 #include "engine/base/Random.h"
+#include "engine/host/FrameShowing.h"
 #include "engine/host/GameRun.h"
 #include "engine/host/Speakers.h"
 #include "engine/host/Window.h"
@@ -84,6 +85,7 @@ private:
 void RunFrames(Window& window, FrameStats& stats) {
     Speakers speakers;
     FramePacer pacer;
+    FrameShowing showing;
     while (!quitSignalled && !Application::IsQuitRequested()) {
         window.HandleEvents(Application::IsPaused() ? PausedWaitMilliseconds : 0);
         Application::SetPaused(window.IsMinimised());
@@ -92,8 +94,8 @@ void RunFrames(Window& window, FrameStats& stats) {
         if (Application::IsPaused())
             continue;
         Stage::Current().RunFrame();
-        window.Show(Rendering::Current().Compose());
-        stats.Shown();
+        if (showing.Show([&] { window.Show(Rendering::Current().Compose()); }))
+            stats.Shown();
         pacer.WaitForNextFrame();
     }
 }
