@@ -21,6 +21,7 @@
 #include "life/tutorial/MTRTutorialManager.h"
 #include "online/account/PlayernameController.h"
 #include "online/leaderboards/LeaderboardController.h"
+#include "online/web/CorvidServerEventHandler.h"
 #include "online/web/MTRWebService.h"
 #include "services/ads/AdMobProvider.h"
 #include "services/ads/CrashWatchingInterstitialManager.h"
@@ -28,6 +29,7 @@
 #include "services/ads/SharedAdState.h"
 #include "services/ads/VideoRewards2Manager.h"
 #include "services/crash/CrashWatcher.h"
+#include "services/rating/RatingRequestManager.h"
 #include "services/store/IAPCatalog.h"
 #include "services/store/IAPValidationManager.h"
 #include "world/grid/IsometricGrid.h"
@@ -134,6 +136,8 @@ constexpr std::array InstallReaders = {
 constexpr std::array PlayerReaders = {
     Check(&MTRSettings::CheckStored),
     &MTRWebService::CheckPlayerStored,
+    &CorvidServerEventHandler::CheckStored,
+    &RatingRequestManager::CheckStored,
 };
 
 /// The readers of the store's records.

@@ -3,6 +3,7 @@
 #include "core/interfaces/IWebService.h"
 #include "core/services/ServiceLocator.h"
 #include "core/storage/Storage.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/base/Log.h"
 #include "engine/base/Process.h"
 #include "engine/base/Strings.h"
@@ -22,7 +23,7 @@ struct TokenEvents {
 };
 
 StoredDictionary SeenTokens() {
-    return Storage::Get(StorageLifecycle::Player).GetDictionary("corvidserverEventStorage");
+    return Storage::Get(StorageLifecycle::Player).GetDictionary(CorvidServerEventHandler::StorageKey);
 }
 
 /// Adds to the stored list, without searching it for every token of a long answer.
@@ -46,6 +47,14 @@ private:
 };
 
 } // namespace
+
+void CorvidServerEventHandler::CheckStored(StoredCheck& check, const StoredDictionary& root) {
+    const std::optional<StoredDictionary> seen = check.Expect<StoredDictionary>(root, StorageKey);
+    if (!seen)
+        return;
+    for (const char* key : {AdjustKey, AdwordsKey})
+        check.Expect<std::shared_ptr<StorableStringList>>(*seen, key);
+}
 
 void CorvidServerEventHandler::HandleAdjust(const std::string& adjustTokens,
                                             const std::optional<std::string>& registeredEvent) {

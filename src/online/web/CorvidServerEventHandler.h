@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/storage/StorableList.h"
+#include "core/storage/StoredForward.h"
 #include "engine/base/Event.h"
 
 namespace KestrelEngine {
@@ -15,7 +16,14 @@ class CorvidServerEventHandler {
 public:
     class StorableStringList : public StorableList<std::string> {};
 
+    static constexpr char StorageKey[] = "corvidserverEventStorage";
+
     CorvidServerEventHandler() = delete;
+
+    /// That the tokens seen are a dictionary of lists of texts, as the next answer with tokens reads them: another kind
+    /// of dictionary would stop the answer's handling, and another kind of list would forget the tokens, each to
+    /// count as new again.
+    static void CheckStored(StoredCheck& check, const StoredDictionary& root);
 
     /// Comma-separated tokens. Without `registeredEvent`, the first token ever seen counts as the install's own.
     static void HandleAdjust(const std::string& adjustTokens, const std::optional<std::string>& registeredEvent);

@@ -3,6 +3,7 @@
 #include "core/interfaces/INativeBindings.h"
 #include "core/services/Messenger.h"
 #include "core/storage/Storage.h"
+#include "core/storage/StoredCheck.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Time.h"
@@ -23,6 +24,14 @@ RatingRequestManager::RatingRequestManager(Component& anyMB, INativeBindings& na
       _buildVersion(buildVersion) {
     MTR::CorvidServerEventHandler::RecievedNewNonRegisteredEventToken().Add(
         this, &RatingRequestManager::HandleRecievedNewEventToken);
+}
+
+void RatingRequestManager::CheckStored(StoredCheck& check, const StoredDictionary& root) {
+    // A time that does not parse counts as never shown.
+    check.Expect<std::string>(root, LastShownKey);
+    for (const char* key : {UserInterestingForReviewKey, NewAdjustEventAfterLastReviewRequestKey})
+        check.Expect<bool>(root, key);
+    check.Expect<int>(root, LastVersionReviewedKey);
 }
 
 void RatingRequestManager::NotifyInterestingEvent() {

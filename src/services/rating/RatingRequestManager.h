@@ -3,6 +3,7 @@
 #include "core/Namespaces.h"
 #include "core/interfaces/IRatingRequestManager.h"
 #include "core/storage/StorageLifecycle.h"
+#include "core/storage/StoredForward.h"
 #include "engine/base/DateTime.h"
 #include "engine/scene/Component.h"
 
@@ -38,6 +39,9 @@ public:
     /// Attempts run as routines of `anyMB`.
     RatingRequestManager(Component& anyMB, INativeBindings& nativeBindings, std::shared_ptr<Messenger> messenger,
                          std::string appID, int buildVersion);
+
+    /// What the attempts read of the player's tree, checked as its file loads (see `StoredCheck`).
+    static void CheckStored(StoredCheck& check, const StoredDictionary& root);
 
     /// Starts an attempt, unless one is running or the player may not be asked. Once an attempt could not start, for
     /// want of its host, none starts again.

@@ -17,6 +17,7 @@
 #include "life/balloons/MTRSpeechBalloon.h"
 #include "life/settings/MTRSettings.h"
 #include "online/leaderboards/LeaderboardController.h"
+#include "online/web/CorvidServerEventHandler.h"
 #include "online/web/MTRWebService.h"
 #include "services/ads/AdMobProvider.h"
 #include "services/ads/CrashWatchingInterstitialManager.h"
@@ -207,7 +208,7 @@ protected:
     /// A start on the island, and the first use of what reads its records only when it is used: the store, which on
     /// a phone opens at every start and which the desktop never connects; the advertisements and the crash watcher,
     /// as the game asks whether it may show one; the referrer, which the first request that describes the device
-    /// sends.
+    /// sends; the attribution tokens seen, which the next answer that relays tokens reads.
     void StartAndUse() {
         StartOnIsland();
         const IAPCatalog<MTR2StoreProduct> catalog(
@@ -219,6 +220,8 @@ protected:
         SharedAdState::Instance().IsPayingUser();
         AdMobProvider::Instance().IsReady();
         MTRWebService::Referrer();
+        CorvidServerEventHandler::adjust_tokens_seen();
+        CorvidServerEventHandler::adwords_tokens_seen();
     }
 
     /// The keys of the tree's newest file that are looked up while the game starts again, its island opens, the
@@ -391,9 +394,10 @@ protected:
             parent.Remove(path.back());
     }
 
-    /// A new game, then the same grown with every kind of building, bought land, a sale, the web service's values,
-    /// the tutorial done, the settings changed, an interstitial shown, a video watched and a package bought; what the
-    /// second reads beyond the first is tried there.
+    /// A new game, then the same grown with every kind of building, bought land, a sale, the web service's values
+    /// with attribution tokens (one new, which marks the player for a rating request), the tutorial done, the settings
+    /// changed, an interstitial shown, a video watched and a package bought; what the second reads beyond the first is
+    /// tried there.
     void TryEveryValueThatAStartReads(const Tree& tree) {
         StartAndUse();
         std::set<std::string> shapes;
@@ -414,7 +418,8 @@ protected:
         }
         MTRWebService::Instance()->HandlePullResponse(
             "userKey=K7Q2\nuserId=42\nsaletype=gold\nsaleseconds=86400\n"
-            "specials=a,b\nresidentialBuildingCostGoldMultiplier=0.5\nis_paying_user=false\n" +
+            "specials=a,b\nresidentialBuildingCostGoldMultiplier=0.5\nis_paying_user=false\n"
+            "adjust_tokens=own,campaign\nadjust_registered_token=own\n" +
             InterstitialSettings::Instance().LevelInterstitialAmountKey() + "=7");
         MTRWebService::Instance()->ReceivedEGLError();
         MTRSettings& settings = MTRSettings::Instance();
@@ -451,6 +456,8 @@ protected:
         game->Wait(1);
         const std::shared_ptr<MTR2StoreProduct> deal = catalog.FindProduct("deal");
         ASSERT_TRUE(deal);
+        // What waited to be paid, such as a return reward due after the starts before, is not the package's.
+        Town(*game).DismissPopups();
         const Currencies before = MTRGameState::Instance()->Balance();
         MTRStoreManager::Instance()->PurchaseHandler().OnPurchaseSuccess({deal, "1"});
         game->Wait(1);
