@@ -63,6 +63,26 @@ protected:
         Input::PostMouseButton(MouseButton::Left, false);
         game->Wait(RestSeconds);
     }
+
+    /// What the game raises by itself, and where a tap meant for something else lands on it.
+    using News = std::tuple<const char*, std::function<void()>, const char*>;
+
+    /// Each piece of news comes up under a mouse at rest on the gear, and `aimedAfter` seconds later a tap or Escape
+    /// meant before it appeared lands: the news must stay up to be read, then close as ever.
+    template <std::size_t Count>
+    void ExpectEachStaysUp(const News (&news)[Count], double aimedAfter) {
+        for (const auto& [what, raise, aim] : news) {
+            Input::PostMouseMove(CenterOf("SettingsButton"));
+            raise();
+            ASSERT_TRUE(PopupManager::Instance()->PopupIsOpen()) << what;
+            game->Wait(aimedAfter);
+            TapOrPress(aim);
+            game->Wait(0.3);
+            EXPECT_FALSE(IsOn<HUDState>() || IsOn<SettingsPopupState>()) << what << " was closed unread by " << aim;
+            EXPECT_GE(CloseMessages(), 1) << what;
+            EXPECT_TRUE(IsOn<HUDState>()) << what;
+        }
+    }
 };
 
 TEST_F(HudTest, FiguresFollowTheCity) {
@@ -247,7 +267,7 @@ TEST_F(HudTest, TheGamesOwnNewsStaysUpUnderATapAimedBeforeItCameUp) {
     const auto deliveredXp = [] { ServerDeliveries::DeliverCurrencies(Currencies("XP", 5)); };
     // The tap was aimed at the gear, and lands on the dimmed surround, or at the island, and lands on the popup's OK;
     // or Escape was meant for a popup that has just closed.
-    const std::tuple<const char*, std::function<void()>, const char*> news[] = {
+    const News news[] = {
         {"a level-up", levelUp, "SettingsButton"},
         {"a level-up", levelUp, "LevelUpPopup/Window/OkButton"},
         {"a level-up", levelUp, Escape},
@@ -257,18 +277,7 @@ TEST_F(HudTest, TheGamesOwnNewsStaysUpUnderATapAimedBeforeItCameUp) {
         {"a delivery of XP", deliveredXp, "GenericPopup/Window/Buttons/GreenButton"},
         {"a delivery of XP", deliveredXp, Escape},
     };
-    for (const auto& [what, raise, aim] : news) {
-        Input::PostMouseMove(CenterOf("SettingsButton"));
-        raise();
-        ASSERT_TRUE(PopupManager::Instance()->PopupIsOpen()) << what;
-        game->Wait(0.45);
-        TapOrPress(aim);
-        game->Wait(0.3);
-        EXPECT_FALSE(IsOn<HUDState>() || IsOn<SettingsPopupState>())
-            << what << " was closed unread by a tap on " << aim;
-        EXPECT_GE(CloseMessages(), 1) << what;
-        EXPECT_TRUE(IsOn<HUDState>()) << what;
-    }
+    ExpectEachStaysUp(news, 0.45);
 }
 
 TEST_F(HudTest, NewsThatWaitedForTheHudStaysUpUnderTheTapAfterTheClosingOne) {
@@ -309,20 +318,11 @@ TEST_F(HudTest, NewsKeepsItsTimeToBeReadAcrossALongFirstFrame) {
         City().EarnCurrencies(Currencies("XP", 1000));
         game->Wait(1.0 / 3, 1.0 / 3);
     };
-    const std::tuple<const char*, std::function<void()>, const char*> news[] = {
+    const News news[] = {
         {"a reward on the return from a pause", resume, "RewardPopup/Window/OkButton"},
         {"a level-up that stalls the frame", stall, "SettingsButton"},
     };
-    for (const auto& [what, raise, aim] : news) {
-        Input::PostMouseMove(CenterOf("SettingsButton"));
-        raise();
-        ASSERT_TRUE(PopupManager::Instance()->PopupIsOpen()) << what;
-        game->Wait(0.3);
-        TapOrPress(aim);
-        game->Wait(0.3);
-        EXPECT_FALSE(IsOn<HUDState>() || IsOn<SettingsPopupState>()) << what << " was closed unread";
-        EXPECT_GE(CloseMessages(), 1) << what;
-    }
+    ExpectEachStaysUp(news, 0.3);
 }
 
 TEST_F(HudTest, APopupThePlayerAskedForTakesTapsAsSoonAsItHasComeIn) {
