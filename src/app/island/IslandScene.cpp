@@ -129,9 +129,9 @@ void Build() {
     Gui::Build();
     SceneObject& gui = *SceneObject::Find("/GUI");
     watch.failureNotice = Kit::Notice(gui, "LoadFailedNotice", "island_failed_to_load");
-    const Kit::BannerParts olderFile = Kit::Banner(gui, "OlderSaveNotice");
-    watch.olderFileNotice = olderFile.layer;
-    watch.olderFileText = olderFile.text;
+    const Kit::BannerParts saveNotice = Kit::Banner(gui, "SaveNotice", Gui::NoticeDepth);
+    watch.saveNotice = saveNotice.layer;
+    watch.saveNoticeText = saveNotice.text;
 }
 
 } // namespace

@@ -11,6 +11,9 @@ class Gui {
 public:
     /// The HUD's layers lie below this. Open popups rise from it.
     static constexpr int PopupDepth = 50;
+    /// Above the HUD and the confirm bar, and below every popup: a band read in passing must not hide what the player
+    /// opened.
+    static constexpr int NoticeDepth = PopupDepth - 10;
 
     /// With every screen of the game. Call it last in the island scene's build: the screens read the city at their
     /// first frame.

@@ -265,10 +265,10 @@ SceneObject& Notice(SceneObject& parent, const std::string& name, const std::str
     return notice;
 }
 
-BannerParts Banner(SceneObject& parent, const std::string& name) {
+BannerParts Banner(SceneObject& parent, const std::string& name, int depth) {
     constexpr Vector2 BandSize{700, 84};
     constexpr Vector2 BelowTheHud{0, -150};
-    PanelWidget& layer = Layer(parent, name, AboveEverything);
+    PanelWidget& layer = Layer(parent, name, depth);
     auto& band = layer.Object().CreateChild("Band").AddComponent<ColorWidget>(Colors::Ink.WithAlpha(0.88f), BandSize);
     Anchor::Pin(band.Object(), Pivot::Top, BelowTheHud);
     LabelWidget& text = Label(band.Object(), "Label", Text::Outlined(22), {}, BandSize - Vector2{40, 12});

@@ -132,8 +132,8 @@ struct BannerParts {
     LabelWidget& text;
 };
 
-/// A layer, at first inactive, with a band of text across the top of the screen for the player to read in passing:
-/// it takes no press.
-BannerParts Banner(SceneObject& parent, const std::string& name);
+/// A layer at `depth`, at first inactive, with a band of text across the top of the screen for the player to read in
+/// passing: it takes no press.
+BannerParts Banner(SceneObject& parent, const std::string& name, int depth);
 
 } // namespace MTR::Kit

@@ -24,9 +24,12 @@ void RequestLandPurchase(ExpansionBlock& block) {
 }
 
 void RequestLevelUp(int level, const Currencies& reward) {
-    PopupManager::Instance()->RequestPopup<LevelUpPopupState>([level, reward](LevelUpPopupState& popup) {
-        Trackers::Instance().Track(ScreenView("LevelUp"));
-        popup.UpdateElements(level, reward);
+    // Also when it comes of what a popup the player closed paid out.
+    PopupManager::AsNews([&] {
+        PopupManager::Instance()->RequestPopup<LevelUpPopupState>([level, reward](LevelUpPopupState& popup) {
+            Trackers::Instance().Track(ScreenView("LevelUp"));
+            popup.UpdateElements(level, reward);
+        });
     });
 }
 

@@ -1,5 +1,6 @@
 #include "engine/widgets/LabelWidget.h"
 
+#include "engine/base/Format.h"
 #include "engine/render/Texture.h"
 #include "engine/text/Localization.h"
 #include "engine/text/TextCache.h"
@@ -37,6 +38,7 @@ const std::string& LabelWidget::Text() const {
 
 void LabelWidget::SetText(std::string text) {
     key.clear();
+    keyArguments.clear();
     if (text == block.text && block.bold.empty())
         return;
     block.text = std::move(text);
@@ -51,9 +53,10 @@ void LabelWidget::SetMarkup(std::string_view markup) {
     metrics.reset();
 }
 
-void LabelWidget::SetKey(std::string newKey) {
+void LabelWidget::SetKey(std::string newKey, std::vector<std::string> arguments) {
     SetText({});
     key = std::move(newKey);
+    keyArguments = std::move(arguments);
     keyLanguage.clear();
 }
 
@@ -63,6 +66,10 @@ void LabelWidget::FollowKey() const {
         return;
     keyLanguage = wanted;
     block.text = Localization::GetIn(wanted, key);
+    if (!keyArguments.empty()) {
+        const std::vector<FormatArgument> filling(keyArguments.begin(), keyArguments.end());
+        block.text = FormatList(nullptr, block.text, filling);
+    }
     metrics.reset();
 }
 

@@ -3,6 +3,8 @@
 #include "engine/text/Typesetter.h"
 #include "engine/widgets/Widget.h"
 
+#include <vector>
+
 namespace Vantor {
 
 struct RenderedText;
@@ -24,8 +26,9 @@ public:
     void SetText(std::string text);
     void SetMarkup(std::string_view markup);
 
-    /// From now on it shows this key's text in whatever language is current.
-    void SetKey(std::string newKey);
+    /// From now on it shows this key's text in whatever language is current, with "{0}", "{1}"... of that text filled
+    /// from `arguments`, which are shown as they stand.
+    void SetKey(std::string newKey, std::vector<std::string> arguments = {});
     const std::string& Key() const { return key; }
 
     Vector2 Size() const override;
@@ -54,6 +57,7 @@ private:
     void Refresh() const;
 
     std::string key;
+    std::vector<std::string> keyArguments;
     mutable std::string keyLanguage;
     mutable TextBlock block;
     mutable std::optional<TextMetrics> metrics;

@@ -100,7 +100,7 @@ void MTRAchievementManager::RequestRewardPopup() {
         unlockedAchievements.pop_front();
         popup.SetAchievement(oldest);
     };
-    PopupManager::Instance()->RequestPopup<ReceiveRewardPopupState>({this, showOldest});
+    PopupManager::AsNews([&] { PopupManager::Instance()->RequestPopup<ReceiveRewardPopupState>({this, showOldest}); });
 }
 
 } // namespace MTR

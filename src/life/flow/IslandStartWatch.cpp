@@ -1,13 +1,13 @@
 #include "life/flow/IslandStartWatch.h"
 
 #include "core/storage/Storage.h"
-#include "engine/base/Format.h"
 #include "engine/base/Process.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Stage.h"
 #include "engine/scene/Time.h"
 #include "engine/text/Localization.h"
 #include "engine/widgets/LabelWidget.h"
+#include "ui/popups/PopupBaseView.h"
 
 namespace MTR {
 namespace {
@@ -18,6 +18,25 @@ struct StartFailure {
 
 std::string TwoDigits(int number) {
     return (number < 10 ? "0" : "") + std::to_string(number);
+}
+
+/// A key of the texts, and what fills its "{0}", "{1}"...
+struct NoticeText {
+    std::string key;
+    std::vector<std::string> arguments;
+};
+
+/// What the player is told of the city's files at this start: the first that applies, one line each. Every one is
+/// taken, as each is given once.
+std::optional<NoticeText> TakeSaveNotice() {
+    const std::optional<DateTime> saved = Storage::TakeOlderCityOpened();
+    const bool damaged = Storage::TakeCityDamaged();
+    // Which save was opened tells the player first; else that the one there is could not be read whole.
+    if (saved)
+        return NoticeText{"older_save_opened", {IslandStartWatch::DescribeSaveTime(*saved)}};
+    if (damaged)
+        return NoticeText{"damaged_save_kept", {}};
+    return std::nullopt;
 }
 
 } // namespace
@@ -38,6 +57,7 @@ std::string IslandStartWatch::DescribeSaveTime(DateTime utc) {
 
 IslandStartWatch::IslandStartWatch() {
     Log::MessageReceived().Add(this, &IslandStartWatch::OnLogMessage);
+    Localization::LanguageChanged().Add(this, &IslandStartWatch::OnLanguageChanged);
 }
 
 void IslandStartWatch::OnCreate() {
@@ -46,11 +66,7 @@ void IslandStartWatch::OnCreate() {
 }
 
 void IslandStartWatch::OnFrame() {
-    if (olderFileNoticeEnd && Time::Real() >= *olderFileNoticeEnd) {
-        olderFileNoticeEnd.reset();
-        if (olderFileNotice)
-            olderFileNotice->SetActive(false);
-    }
+    CountDownSaveNotice();
     if (watching && ++frames >= WatchedFrames) {
         StopWatching();
         if (StartFailed())
@@ -59,12 +75,13 @@ void IslandStartWatch::OnFrame() {
         Storage::SetSaving(Storage::Saving::Everything);
         // What the press of Play held back: a new city reaches its first file now, not at the first autosave.
         Storage::SaveLifecycle(StorageLifecycle::Game);
-        ShowOlderFileNotice();
+        ShowSaveNotice();
     }
 }
 
 void IslandStartWatch::OnRemoved() {
     StopWatching();
+    Localization::LanguageChanged().Remove(this, &IslandStartWatch::OnLanguageChanged);
 }
 
 void IslandStartWatch::OnLogMessage(LogType type, const std::string&) {
@@ -95,16 +112,30 @@ void IslandStartWatch::StopWatching() {
         Log::MessageReceived().Remove(this, &IslandStartWatch::OnLogMessage);
 }
 
-void IslandStartWatch::ShowOlderFileNotice() {
-    const std::optional<DateTime> saved = Storage::TakeOlderCityOpened();
-    // Which save was opened tells the player first; else that the one there is could not be read whole.
-    const bool damaged = Storage::TakeCityDamaged();
-    if ((!saved && !damaged) || !olderFileNotice || !olderFileText)
+void IslandStartWatch::ShowSaveNotice() {
+    std::optional<NoticeText> text = TakeSaveNotice();
+    if (!text || !saveNotice || !saveNoticeText)
         return;
-    olderFileText->SetText(saved ? Format(Localization::Get("older_save_opened"), DescribeSaveTime(*saved))
-                                 : Localization::Get("damaged_save_kept"));
-    olderFileNotice->SetActive(true);
-    olderFileNoticeEnd = Time::Real() + OlderFileNoticeSeconds;
+    saveNoticeText->SetKey(std::move(text->key), std::move(text->arguments));
+    saveNotice->SetActive(true);
+    saveNoticeLeft = SaveNoticeSeconds;
+}
+
+void IslandStartWatch::CountDownSaveNotice() {
+    // Beneath a popup it is not being read.
+    if (!saveNoticeLeft || PopupBaseView::PopupCount() > 0)
+        return;
+    *saveNoticeLeft -= Time::UnscaledDelta();
+    if (*saveNoticeLeft > 0)
+        return;
+    saveNoticeLeft.reset();
+    if (saveNotice)
+        saveNotice->SetActive(false);
+}
+
+void IslandStartWatch::OnLanguageChanged() {
+    if (saveNoticeLeft)
+        saveNoticeLeft = SaveNoticeSeconds;
 }
 
 } // namespace MTR

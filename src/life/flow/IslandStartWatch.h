@@ -25,15 +25,16 @@ class IslandStartWatch : public Component {
 public:
     /// The start is over after these: the first frame, and the first steps of the routines it began.
     static constexpr int WatchedFrames = 3;
-    /// How long the notice of an older file stays.
-    static constexpr double OlderFileNoticeSeconds = 8;
+    /// How long the notice of the city's files stays in the player's view: its time runs only while no popup covers
+    /// it, and starts again in full when the player changes the language, so that it can be read in the new one.
+    static constexpr double SaveNoticeSeconds = 8;
 
     /// Shown when the island fails to load.
     Ref<SceneObject> failureNotice;
     /// Shown for a while when the city was opened from an older file, or when no whole one was left, with its text in
-    /// `olderFileText`.
-    Ref<SceneObject> olderFileNotice;
-    Ref<LabelWidget> olderFileText;
+    /// `saveNoticeText`, which follows the language.
+    Ref<SceneObject> saveNotice;
+    Ref<LabelWidget> saveNoticeText;
 
     /// In this run, after the scene was built. The game then stays, with the notice, rather than quit as after a crash.
     static bool StartFailed();
@@ -52,12 +53,15 @@ private:
     /// Whether the failure just logged came from the island's own start, and not from what runs beside it.
     bool IsOwnStart() const;
     void StopWatching();
-    void ShowOlderFileNotice();
+    void ShowSaveNotice();
+    void CountDownSaveNotice();
+    void OnLanguageChanged();
 
     int frames = 0;
     bool watching = true;
     bool created = false;
-    std::optional<double> olderFileNoticeEnd;
+    /// Seconds of view that the notice has yet to be given, while it shows.
+    std::optional<double> saveNoticeLeft;
 };
 
 } // namespace MTR

@@ -43,7 +43,7 @@ void PopupBaseState::DismissPopup() {
 void PopupBaseState::ClosePopup(Action<> callback, bool animate, bool synchronous) {
     if (std::exchange(closed, true))
         return;
-    pendingClose = PendingClose{std::move(callback)};
+    pendingClose = PendingClose{std::move(callback), PopupManager::AnswersThePlayerNow()};
     if (animate)
         PopupView()->AnimateOut();
     else
@@ -75,7 +75,10 @@ void PopupBaseState::FinishClose() {
 
     const auto goBack = [&] {
         fsm()->SwitchState(previousState);
-        close.callback();
+        if (close.answersThePlayer)
+            PopupManager::AsAnswer([&] { close.callback(); });
+        else
+            close.callback();
     };
     if (close.holdsQueue)
         PopupManager::BeforeWaitingPopups(goBack);

@@ -41,6 +41,8 @@ protected:
 private:
     struct PendingClose {
         Action<> callback;
+        /// The close was the player's doing, and so is what its callback asks for.
+        bool answersThePlayer = false;
         bool holdsQueue = false;
         RoutineHandle wait;
     };

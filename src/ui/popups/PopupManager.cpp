@@ -25,14 +25,14 @@ PopupManager::PopupOpened<GenericPopupState> FillWith(const PopupManager::Messag
 
 } // namespace
 
-PopupManager::QueueHold::QueueHold() : manager(InstanceIfAvailable()) {
+PopupManager::Count::Count(int PopupManager::*counter) : manager(InstanceIfAvailable()), counter(counter) {
     if (manager)
-        ++manager->holds;
+        ++(manager.Get()->*counter);
 }
 
-PopupManager::QueueHold::~QueueHold() {
+PopupManager::Count::~Count() {
     if (manager)
-        --manager->holds;
+        --(manager.Get()->*counter);
 }
 
 void PopupManager::BeforeWaitingPopups(const std::function<void()>& work) {
@@ -45,20 +45,20 @@ void PopupManager::BeforeWaitingPopups(const std::function<void()>& work) {
 }
 
 void PopupManager::AsNews(const std::function<void()>& work) {
-    struct Making {
-        explicit Making(PopupManager* manager) : manager(manager) {
-            if (manager)
-                ++manager->newsBeingMade;
-        }
-        Making(const Making&) = delete;
-        ~Making() {
-            if (manager)
-                --manager->newsBeingMade;
-        }
-        Ref<PopupManager> manager;
-    };
-    const Making making(InstanceIfAvailable());
+    const Count making(&PopupManager::newsBeingMade);
     work();
+}
+
+void PopupManager::AsAnswer(const std::function<void()>& work) {
+    const Count answering(&PopupManager::answersBeingMade);
+    work();
+}
+
+bool PopupManager::AnswersThePlayerNow() {
+    const PopupManager* manager = InstanceIfAvailable();
+    if (manager && manager->newsBeingMade > 0)
+        return false;
+    return (manager && manager->answersBeingMade > 0) || PlayerActsThisFrame();
 }
 
 void PopupManager::OnCreate() {
@@ -83,8 +83,9 @@ void PopupManager::SetSuppressQueue(bool suppress) {
 }
 
 bool PopupManager::Submit(PopupRequest request, QueueEnd end) {
-    request.byItself = end == QueueEnd::Back || newsBeingMade > 0;
-    request.answersThePlayer = PlayerActsThisFrame();
+    request.answersThePlayer = AnswersThePlayerNow();
+    // A tap may bring news at the back, such as a level-up; only what is asked for within `AsAnswer` answers there.
+    request.byItself = newsBeingMade > 0 || (end == QueueEnd::Back && answersBeingMade == 0);
     const bool started = fsm->CurrentState;
     // Reports a class that the machine does not have now, while the requester is still known.
     if (started)

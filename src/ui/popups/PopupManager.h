@@ -33,21 +33,40 @@ public:
         Sprite sprite;
     };
 
-    /// While one exists, a return to the HUD opens no waiting popup.
-    class QueueHold {
+private:
+    /// Counts itself in one of the manager's counters for as long as it lives.
+    class Count {
     public:
-        QueueHold();
-        QueueHold(const QueueHold&) = delete;
-        ~QueueHold();
+        explicit Count(int PopupManager::*counter);
+        Count(const Count&) = delete;
+        Count& operator=(const Count&) = delete;
+        ~Count();
 
     private:
         Ref<PopupManager> manager;
+        int PopupManager::*counter;
+    };
+
+public:
+    /// While one exists, a return to the HUD opens no waiting popup.
+    class QueueHold {
+    public:
+        QueueHold() : count(&PopupManager::holds) {}
+
+    private:
+        Count count;
     };
 
     /// Runs `work` with the queue held. If the player is on the HUD after it, the next waiting popup opens.
     static void BeforeWaitingPopups(const std::function<void()>& work);
     /// Runs `work` as the game's own news: what it asks for comes up by itself, at whichever end of the queue.
     static void AsNews(const std::function<void()>& work);
+    /// Runs `work` as what answers the player's own tap or Escape: what it asks for takes taps as soon as it has come
+    /// in, at whichever end of the queue, and also when it has to wait for the HUD. News made within stays news.
+    static void AsAnswer(const std::function<void()>& work);
+    /// Whether what is asked for now answers the player: in the frame of a tap or Escape, or within `AsAnswer`, and not
+    /// within `AsNews`. A popup closed so carries it to what its close's callback asks for.
+    static bool AnswersThePlayerNow();
 
     void OnCreate() override;
 
@@ -127,9 +146,9 @@ private:
         /// By name, because a request may come before the machine has registered its states.
         std::string requestedState;
         Action<State&> callback;
-        /// The game's own news, which the player did not ask for: what waits at the back, what `AsNews` asks for, and
-        /// what waited for the HUD but was not asked for by a tap, which comes up after the player's tap on what stood
-        /// there before.
+        /// The game's own news, which the player did not ask for: what waits at the back unless it answers the player,
+        /// what `AsNews` asks for, and what waited for the HUD but does not answer the player, which comes up after the
+        /// player's tap on what stood there before.
         bool byItself = false;
         bool answersThePlayer = false;
     };
@@ -149,6 +168,7 @@ private:
     int suppressedPopups = 0;
     int holds = 0;
     int newsBeingMade = 0;
+    int answersBeingMade = 0;
 };
 
 } // namespace MTR

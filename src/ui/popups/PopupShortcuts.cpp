@@ -25,10 +25,12 @@ void TrackScreen(const std::string& screen) {
 } // namespace
 
 void PopupManager::ShowReceiveRewardPopup(const Currencies& reward) {
-    RequestPopup<ReceiveRewardPopupState>([reward](ReceiveRewardPopupState& popup) {
-        TrackScreen("MoneyReceived");
-        MTRAudioManager::Instance()->PlayApplause();
-        popup.SetCurrencyReward(reward);
+    AsNews([&] {
+        RequestPopup<ReceiveRewardPopupState>([reward](ReceiveRewardPopupState& popup) {
+            TrackScreen("MoneyReceived");
+            MTRAudioManager::Instance()->PlayApplause();
+            popup.SetCurrencyReward(reward);
+        });
     });
 }
 

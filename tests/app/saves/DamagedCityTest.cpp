@@ -15,12 +15,15 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Localization.h"
+#include "engine/widgets/WidgetRoot.h"
+#include "engine/widgets/WidgetTree.h"
 #include "life/flow/IslandStartWatch.h"
 #include "life/flow/SceneNames.h"
 #include "online/web/MTRWebService.h"
 #include "platform/desktop/NotificationFile.h"
 #include "support/drive/GameTest.h"
 #include "support/drive/Town.h"
+#include "ui/popups/PopupManager.h"
 #include "world/grid/GridTile.h"
 #include "world/grid/IsometricIsland.h"
 #include "world/placement/Builder.h"
@@ -165,9 +168,33 @@ protected:
     static Currencies Balance() { return MTRGameState::Instance()->Balance(); }
 
     /// The notice that the city was opened from the newest of `files`.
-    static std::string OlderSaveNotice(const Files& files) {
+    static std::string OlderSaveNotice(const Files& files,
+                                       const std::string& language = Localization::CurrentLanguage()) {
         const DateTime saved(Newest(files).Get<std::int64_t>(Storage::UpdateTimestampKey, 0));
-        return Format(Localization::Get("older_save_opened"), IslandStartWatch::DescribeSaveTime(saved));
+        return Format(Localization::GetIn(language, "older_save_opened"), IslandStartWatch::DescribeSaveTime(saved));
+    }
+
+    /// Every widget under `below` that shares pixels with one under `above` is drawn before it, and some do.
+    static void ExpectDrawnBeneath(const std::string& below, const std::string& above) {
+        const auto under = [](const PlacedWidget& placed, const std::string& path) {
+            return placed.widget->Object().Path().starts_with(path + "/");
+        };
+        const std::vector<PlacedWidget> placed =
+            WidgetTree::Flatten(*SceneObject::Find("/GUI")->GetComponent<WidgetRoot>());
+        int overlaps = 0;
+        for (std::size_t low = 0; low < placed.size(); ++low) {
+            for (std::size_t high = 0; high < placed.size(); ++high) {
+                const std::optional<Rect> lowRect = placed[low].VisibleRect();
+                const std::optional<Rect> highRect = placed[high].VisibleRect();
+                if (!under(placed[low], below) || !under(placed[high], above) || !lowRect || !highRect ||
+                    !lowRect->Overlaps(*highRect))
+                    continue;
+                ++overlaps;
+                EXPECT_LT(low, high) << placed[low].widget->Object().Path() << " is drawn over "
+                                     << placed[high].widget->Object().Path();
+            }
+        }
+        EXPECT_GT(overlaps, 0) << below << " and " << above << " do not meet";
     }
 
     void PlaySeveralDays() {
@@ -310,6 +337,36 @@ TEST_F(DamagedCityTest, EachDamagedValueFallsBackToTheNewestWholeCityAndChangesN
     EXPECT_TRUE(game->Shows(OlderSaveNotice(whole)));
 }
 
+/// A player who reads another language than the one the game starts in opens the settings as the band comes up, and
+/// chooses it.
+TEST_F(DamagedCityTest, TheSaveNoticeLiesBeneathPopupsAndReadsInTheLanguageChosenWhileItIsUp) {
+    PlaySeveralDays();
+    const Files whole = SaveFiles();
+    WriteDamaged(whole, {{"SaleManager"}, 5});
+    StartOnIsland();
+    EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1);
+    ASSERT_NE(Localization::CurrentLanguage(), "English");
+    ASSERT_TRUE(game->Shows(OlderSaveNotice(whole)));
+
+    game->Tap("SettingsButton");
+    game->Wait(0.5);
+    ExpectDrawnBeneath("/GUI/SaveNotice", "/GUI/SettingsPopup");
+    game->Tap("LanguageButton");
+    game->Wait(0.5);
+    ExpectDrawnBeneath("/GUI/SaveNotice", "/GUI/LanguagePopup");
+    game->Tap("Language_English");
+    // The player looks round the settings for longer than the band stays in view.
+    game->Wait(IslandStartWatch::SaveNoticeSeconds);
+    game->Tap("SettingsPopup/Window/CloseButton");
+    game->Wait(0.5);
+
+    EXPECT_TRUE(game->Shows(OlderSaveNotice(whole, "English")));
+    game->Wait(IslandStartWatch::SaveNoticeSeconds - 1);
+    EXPECT_TRUE(game->Shows(OlderSaveNotice(whole, "English")));
+    game->Wait(1.5);
+    EXPECT_FALSE(game->Shows(OlderSaveNotice(whole, "English")));
+}
+
 TEST_F(DamagedCityTest, StartsOnLaterDaysKeepTheWholeCity) {
     PlaySeveralDays();
     const Files whole = SaveFiles();
@@ -352,7 +409,15 @@ TEST_F(DamagedCityTest, AnOnlyCityFileThatCannotBeReadIsKeptAndTheNewCitySaysSo)
     EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1);
     EXPECT_EQ(Balance(), MTRGameState::Instance()->InitialBalance);
     EXPECT_TRUE(game->Shows(Localization::Get("damaged_save_kept")));
-    game->Wait(IslandStartWatch::OlderFileNoticeSeconds);
+    // A new city's welcome covers it, and its time runs only while no popup does.
+    game->WaitUntil([] { return PopupManager::Instance()->PopupIsOpen(); }, "the welcome");
+    game->Wait(IslandStartWatch::SaveNoticeSeconds);
+    EXPECT_TRUE(game->Shows(Localization::Get("damaged_save_kept")));
+    for (const char* button : {"GreenButton", "QuitTutorialButton", "GreenButton"}) {
+        game->Tap(button);
+        game->Wait(0.5);
+    }
+    game->Wait(IslandStartWatch::SaveNoticeSeconds);
     EXPECT_FALSE(game->Shows(Localization::Get("damaged_save_kept")));
     // Saved above it, on later days too.
     for (int day = 0; day < 3; ++day) {
@@ -572,7 +637,7 @@ TEST_F(DamagedCityTest, ACityThatTheIslandCannotStartFromTwiceGivesWayToTheNewes
         ExpectTheWholeCity(balance, what);
         EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1) << what;
         EXPECT_TRUE(game->Shows(OlderSaveNotice(whole))) << what;
-        game->Wait(IslandStartWatch::OlderFileNoticeSeconds);
+        game->Wait(IslandStartWatch::SaveNoticeSeconds);
         EXPECT_FALSE(game->Shows(OlderSaveNotice(whole))) << what;
         Restart(Day);
         ExpectTheWholeCity(balance, what + ", on the next start");

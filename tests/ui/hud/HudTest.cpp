@@ -1,4 +1,5 @@
 #include "city/controller/ServerDeliveries.h"
+#include "city/special/MTRCurrencyExchangeOffice.h"
 #include "engine/base/Format.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Application.h"
@@ -262,6 +263,10 @@ TEST_F(HudTest, TheGamesOwnNewsStaysUpUnderATapAimedBeforeItCameUp) {
         AchievementDefinition& buildings = FindOnIsland<MTRAchievementManager>()->Buildings();
         buildings.Set(buildings.Levels.front().Value);
     };
+    const auto nextReward = [] {
+        AchievementDefinition& buildings = FindOnIsland<MTRAchievementManager>()->Buildings();
+        buildings.Set(buildings.Levels.at(1).Value);
+    };
     const auto delivery = [] { ServerDeliveries::DeliverCurrencies(Currencies("Gold", 5)); };
     // XP alone is told of in a message at the front of the queue.
     const auto deliveredXp = [] { ServerDeliveries::DeliverCurrencies(Currencies("XP", 5)); };
@@ -271,7 +276,12 @@ TEST_F(HudTest, TheGamesOwnNewsStaysUpUnderATapAimedBeforeItCameUp) {
         {"a level-up", levelUp, "SettingsButton"},
         {"a level-up", levelUp, "LevelUpPopup/Window/OkButton"},
         {"a level-up", levelUp, Escape},
+        // As when what a popup that the player closed pays out is enough.
+        {"a level-up in answer to the player", [=] { PopupManager::AsAnswer(levelUp); },
+         "LevelUpPopup/Window/OkButton"},
         {"an achievement's reward", reward, "RewardPopup/Window/OkButton"},
+        {"an achievement's next reward in answer to the player", [=] { PopupManager::AsAnswer(nextReward); },
+         "RewardPopup/Window/OkButton"},
         {"a delivery", delivery, "RewardPopup/Window/OkButton"},
         {"a delivery of XP", deliveredXp, "SettingsButton"},
         {"a delivery of XP", deliveredXp, "GenericPopup/Window/Buttons/GreenButton"},
@@ -327,12 +337,62 @@ TEST_F(HudTest, NewsKeepsItsTimeToBeReadAcrossALongFirstFrame) {
 
 TEST_F(HudTest, APopupThePlayerAskedForTakesTapsAsSoonAsItHasComeIn) {
     StartPlaying();
-    MouseTap("ShopButton");
-    ASSERT_TRUE(IsOn<ShopPopupState>());
-    game->Wait(0.1);
-    MouseTap("ShopPopup/Overlay");
-    game->Wait(0.3);
-    EXPECT_TRUE(IsOn<HUDState>());
+    // The message whose text begins as that of `key` does.
+    const auto shows = [this](const std::string& key) {
+        const std::string text = Localization::Get(key);
+        const std::string start = text.substr(0, text.find('{'));
+        game->WaitUntil(
+            [&] {
+                return IsOn<GenericPopupState>() &&
+                       Part<GenericPopupView>("/GUI/GenericPopup").bodyLabel->Text().starts_with(start);
+            },
+            key);
+    };
+    const auto shop = [this] {
+        MouseTap("ShopButton");
+        ASSERT_TRUE(IsOn<ShopPopupState>());
+    };
+    // Its answer waits at the back of the queue, after the office's popup has gone.
+    const auto biggerOffice = [this, shows] {
+        auto& office = Part<MTRCurrencyExchangeOffice>("/Island");
+        ASSERT_LT(office.CurrentLevel(), office.ExchangeDeals().front().RequiredLevel());
+        PopupManager::Instance()->OpenExchangeOffice(office.ExchangeDeals());
+        game->Wait(0.3);
+        MouseTap("0Deal/ExchangeButton");
+        shows("upgrade_your_building_first");
+    };
+    const auto newGame = [this, shows] {
+        MouseTap("SettingsButton");
+        game->Wait(0.3);
+        MouseTap("NewGameButton");
+        shows("option_start_new_game_confirm");
+    };
+    // News that waited comes up first as the settings close, and the question when the news has been read.
+    const auto newGameAfterNews = [this, shows] {
+        MouseTap("SettingsButton");
+        game->Wait(0.3);
+        ServerDeliveries::DeliverCurrencies(Currencies("XP", 5));
+        MouseTap("NewGameButton");
+        game->WaitUntil([] { return IsOn<GenericPopupState>(); }, "the delivery's message");
+        game->WaitUntilTappable("GenericPopup/Window/CloseButton", 1);
+        MouseTap("GenericPopup/Window/CloseButton");
+        shows("option_start_new_game_confirm");
+    };
+    const std::tuple<const char*, std::function<void()>, const char*> asked[] = {
+        {"the shop", shop, "ShopPopup/Overlay"},
+        {"the exchange office's call for a bigger office", biggerOffice, "GenericPopup/Overlay"},
+        {"the new game's question", newGame, "GenericPopup/Overlay"},
+        {"the new game's question after news", newGameAfterNews, "GenericPopup/Window/Buttons/RedButton"},
+    };
+    // The tap comes once it has come in, well before news would take one.
+    for (const auto& [what, ask, closer] : asked) {
+        ask();
+        game->Wait(0.2);
+        MouseTap(closer);
+        game->Wait(0.3);
+        EXPECT_TRUE(IsOn<HUDState>()) << what << " stayed under " << closer;
+        CloseMessages();
+    }
 }
 
 /// Seconds from one tap to the next, and from the appearance of a message in between to the second tap.
