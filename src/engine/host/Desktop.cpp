@@ -112,7 +112,7 @@ bool RunFrames(Window& window, FrameStats& stats) {
     return true;
 }
 
-/// On the standard error stream, in the log and in a box of its own, as a failure to start is.
+/// On the standard error stream and in a box of its own.
 void Tell(const std::string& title, const std::string& line) {
     std::fprintf(stderr, "%s: %s\n", title.c_str(), line.c_str());
     Window::ShowMessage(title, line);

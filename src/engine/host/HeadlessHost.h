@@ -11,8 +11,8 @@ namespace Vantor {
 
 class Canvas;
 
-/// Runs the game without a window or sound, on a clock that moves only with its frames. Nothing is drawn unless
-/// somebody calls `TakeScreenshot`.
+/// Runs the game without a window or sound, on a clock that moves only with its frames. Nothing is drawn unless it is
+/// given a canvas to paint on, or somebody calls `TakeScreenshot`.
 class HeadlessHost {
 public:
     static constexpr double FrameSeconds = 1.0 / 60;
