@@ -11,6 +11,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Stage.h"
+#include "engine/text/Localization.h"
 
 #include <charconv>
 #include <chrono>
@@ -82,7 +83,8 @@ private:
     std::chrono::steady_clock::time_point due = std::chrono::steady_clock::now();
 };
 
-void RunFrames(Window& window, FrameStats& stats) {
+/// Until the game quits, or its picture cannot be painted for good: whether it painted.
+bool RunFrames(Window& window, FrameStats& stats) {
     Speakers speakers;
     FramePacer pacer;
     FrameShowing showing;
@@ -91,13 +93,29 @@ void RunFrames(Window& window, FrameStats& stats) {
         Application::SetPaused(window.IsMinimised());
         speakers.SetPaused(Application::IsPaused());
         WebRequest::Poll();
-        if (Application::IsPaused())
+        if (Application::IsPaused()) {
+            showing.Paused();
             continue;
+        }
         Stage::Current().RunFrame();
-        if (showing.Show([&] { window.Show(Rendering::Current().Compose()); }))
+        switch (showing.Show([&] { window.Show(Rendering::Current().Compose()); })) {
+        case FrameShowing::Outcome::Shown:
             stats.Shown();
+            break;
+        case FrameShowing::Outcome::LeftOut:
+            break;
+        case FrameShowing::Outcome::FailedForGood:
+            return false;
+        }
         pacer.WaitForNextFrame();
     }
+    return true;
+}
+
+/// On the standard error stream and in a box of its own.
+void Tell(const std::string& title, const std::string& line) {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), line.c_str());
+    Window::ShowMessage(title, line);
 }
 
 /// HARBORVIEW_SEED fixes what chance decides, such as where the clouds and the traffic start, so that a measurement
@@ -127,13 +145,21 @@ int RunOnDesktop(const DesktopGame& game) {
         SeedFromEnvironment();
         window.emplace(game.title, game.icon);
         game.start();
-        RunFrames(*window, stats);
-        window->RememberPlace();
+        const bool painted = RunFrames(*window, stats);
+        // A place whose size the picture could not be painted at is not kept for the next start.
+        if (painted)
+            window->RememberPlace();
+        // The quit moment saves what a normal quit saves.
         Application::Shutdown();
+        if (!painted) {
+            const std::string line = Localization::Get(game.paintFailedText);
+            Log::Error(line);
+            Tell(game.title, line);
+            status = EXIT_FAILURE;
+        }
     } catch (const std::exception& failure) {
         // Without the quit moment, so that nothing half set up is saved.
-        std::fprintf(stderr, "%s: %s\n", game.title.c_str(), failure.what());
-        Window::ShowMessage(game.title, failure.what());
+        Tell(game.title, failure.what());
         status = EXIT_FAILURE;
     }
     // The textures must go before the window that holds them.

@@ -11,10 +11,14 @@ struct DesktopGame {
     std::string icon;
     /// Registers the scenes and loads the first.
     std::function<void()> start;
+    /// The key of the line shown when the picture could not be painted for seconds on end: that the game ends, and
+    /// what of the player's was saved.
+    std::string paintFailedText;
 };
 
 /// Runs the game in a window until it quits, and returns the exit status. When it cannot run, one line on the
-/// standard error stream says why.
+/// standard error stream says why. A picture that cannot be painted for good ends it as a normal quit does, with
+/// `paintFailedText` shown.
 int RunOnDesktop(const DesktopGame& game);
 
 } // namespace Vantor

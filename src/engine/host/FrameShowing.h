@@ -5,16 +5,40 @@
 namespace Vantor {
 
 /// Shows the frames of a run, and keeps the game going when one fails: a fault in one picture must cost no play. The
-/// failed frame is logged and left out, and the canvas paints the whole picture at the next one. A failure that
-/// strikes frame after frame is logged where it starts, not sixty times a second. A `StartupError` passes, to the
+/// failed frame is left out, and the canvas paints the whole picture at the next one. A `StartupError` passes, to the
 /// host, as everywhere.
+///
+/// Failures close together are one run, however they alternate with good frames, and a run is logged once, where it
+/// starts, as an error. A run ends when frames have been shown without a failure for `RecoveredAfterSeconds`; one
+/// that has gone on for `GivesUpAfterSeconds` is no accident, and the host is told to end the game. Both are counted
+/// in real seconds of running frames, whatever their rate, and without the time the host ran none, as when a window
+/// is minimised.
 class FrameShowing {
 public:
-    /// Runs `show`, which composes and paints one frame; whether it was shown.
-    bool Show(const std::function<void()>& show);
+    static constexpr double GivesUpAfterSeconds = 2;
+    static constexpr double RecoveredAfterSeconds = 1;
+
+    enum class Outcome {
+        Shown,
+        LeftOut,
+        /// Left out, at the end of a run of failures too long to play on: the host is to save and end.
+        FailedForGood,
+    };
+
+    /// Runs `show`, which composes and paints one frame.
+    Outcome Show(const std::function<void()>& show);
+    /// The host ran no frame: the time until the next one does not count.
+    void Paused() { lastFrame = -1; }
 
 private:
+    /// Since the frame before, or 0 after a pause; on the clock's real seconds.
+    double Elapsed();
+
+    double lastFrame = -1;
     bool failing = false;
+    // Of the run of failures, and of the frames shown since its last failure.
+    double runSeconds = 0;
+    double goodSeconds = 0;
 };
 
 } // namespace Vantor

@@ -1,8 +1,12 @@
 #include "engine/host/HeadlessHost.h"
 
+#include "engine/base/Log.h"
 #include "engine/net/WebRequest.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Stage.h"
+#include "engine/text/Localization.h"
 
 #include <utility>
 
@@ -21,14 +25,29 @@ HeadlessHost::HeadlessHost(std::shared_ptr<VirtualClock> virtualClock, const std
 
 void HeadlessHost::Step(double seconds) {
     clock->Advance(seconds);
-    if (hasQuit || Application::IsPaused())
+    if (hasQuit)
         return;
+    if (Application::IsPaused()) {
+        showing.Paused();
+        return;
+    }
     WebRequest::Poll();
     while (waitsForRequests && WebRequest::HasPending())
         WebRequest::Poll(PollSeconds);
     Stage::Current().RunFrame();
+    if (canvas && showing.Show([this] { canvas->Paint(Rendering::Current().Compose()); }) ==
+                      FrameShowing::Outcome::FailedForGood) {
+        Quit();
+        Log::Error(Localization::Get(paintFailedText));
+        return;
+    }
     if (Application::IsQuitRequested())
         Quit();
+}
+
+void HeadlessHost::PaintOn(Canvas& canvas, std::string failedText) {
+    this->canvas = &canvas;
+    paintFailedText = std::move(failedText);
 }
 
 void HeadlessHost::Quit() {

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "engine/base/Clock.h"
+#include "engine/host/FrameShowing.h"
 #include "engine/host/GameRun.h"
 
 #include <functional>
+#include <string>
 
 namespace Vantor {
 
-/// Runs the game without a window or sound, on a clock that moves only with its frames. Nothing is drawn unless
-/// somebody calls `TakeScreenshot`.
+class Canvas;
+
+/// Runs the game without a window or sound, on a clock that moves only with its frames. Nothing is drawn unless it is
+/// given a canvas to paint on, or somebody calls `TakeScreenshot`.
 class HeadlessHost {
 public:
     static constexpr double FrameSeconds = 1.0 / 60;
@@ -22,6 +26,10 @@ public:
     void Quit();
     bool HasQuit() const { return hasQuit; }
 
+    /// From now on each frame is painted on `canvas`, as a window's is, and a picture that cannot be painted for good
+    /// ends the run as it does there: with a normal quit and the line of the key `failedText` in the log.
+    void PaintOn(Canvas& canvas, std::string failedText);
+
     /// A frame first waits, in real time, for all pending requests, so that a run repeats exactly.
     bool waitsForRequests = true;
 
@@ -29,6 +37,9 @@ private:
     std::shared_ptr<VirtualClock> clock;
     GameRun run;
     bool hasQuit = false;
+    Canvas* canvas = nullptr;
+    std::string paintFailedText;
+    FrameShowing showing;
 };
 
 } // namespace Vantor

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <span>
 #include <thread>
@@ -387,7 +388,6 @@ struct SoftwareCanvas::Painting {
     std::size_t split;
     Pixel background;
     int height;
-    const BandStart& bandStart;
 };
 
 /// What a frame works in, kept so that a frame allocates nothing once it has grown to the picture.
@@ -434,8 +434,6 @@ struct SoftwareCanvas::Scratch {
         if (bandRuns.empty())
             return;
         const int top = band * BandHeight, bottom = std::min(top + BandHeight, painting.height);
-        if (painting.bandStart)
-            painting.bandStart(top, bottom);
         const std::vector<std::uint32_t>& visited = inBand[std::size_t(band)];
         const auto firstUpper = std::ranges::lower_bound(visited, std::uint32_t(painting.split));
         const Target &below = painting.below, &picture = painting.picture;
@@ -455,8 +453,6 @@ struct SoftwareCanvas::Scratch {
 };
 
 SoftwareCanvas::SoftwareCanvas() = default;
-
-SoftwareCanvas::SoftwareCanvas(BandStart bandStart) : bandStart(std::move(bandStart)) {}
 
 SoftwareCanvas::~SoftwareCanvas() = default;
 
@@ -486,7 +482,7 @@ void SoftwareCanvas::PaintFrame(const DrawList& list, Target target, bool onPict
     const bool layerKept = last && !resized && last->background == background;
     MarkChanges(layerKept, layerKept && !whole && last->onPicture == onPicture);
     scratch->PlanBands(height, repainted);
-    PaintBands({target, {beneath.pixels.data(), beneath.width}, split, background, height, bandStart});
+    PaintBands({target, {beneath.pixels.data(), beneath.width}, split, background, height});
     std::swap(lastLower, nextLower);
     std::swap(lastUpper, nextUpper);
     shown = Shown{onPicture, background};

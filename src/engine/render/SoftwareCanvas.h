@@ -3,7 +3,6 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/PaintedFrame.h"
 
-#include <functional>
 #include <optional>
 
 namespace Vantor {
@@ -18,12 +17,7 @@ class PaintCrew;
 /// A frame whose painting fails, anywhere, leaves the next to paint all of its picture.
 class SoftwareCanvas : public Canvas {
 public:
-    /// Told of each band of rows, `top` to `bottom` excluded, as it starts to be painted, on the thread that paints
-    /// it: where a test plants a failure.
-    using BandStart = std::function<void(int top, int bottom)>;
-
     SoftwareCanvas();
-    explicit SoftwareCanvas(BandStart bandStart);
     ~SoftwareCanvas() override;
     SoftwareCanvas(const SoftwareCanvas&) = delete;
     SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
@@ -85,7 +79,6 @@ private:
     std::vector<PixelRect> repainted;
     std::unique_ptr<Scratch> scratch;
     std::unique_ptr<PaintCrew> crew;
-    BandStart bandStart;
 };
 
 } // namespace Vantor

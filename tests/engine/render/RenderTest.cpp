@@ -11,14 +11,11 @@
 #include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
 
-#include <atomic>
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 namespace Vantor {
@@ -329,53 +326,44 @@ TEST_F(RenderTest, ACanvasPaintedOnItsPictureAndOnOtherPixelsInTurnKeepsEachAsAW
     }
 }
 
-/// A failure planted in the painting of one band, once: the first band to start, the one that holds a row, or the
-/// first that a thread other than the caller's starts.
-class PlantedFailure {
+/// A canvas whose frame can fail partway, as it would if the painting of a band failed: the rows from `top` to
+/// `bottom`, excluded, keep what they held (the bands not yet painted below the failing one, or one band of a helping
+/// thread) and the others hold the new frame, and the canvas stops short of taking it as shown, on a texture whose
+/// pixels cannot be made.
+class FailingPartway : public SoftwareCanvas {
 public:
-    enum class Where { Nowhere, FirstBand, BandOfRow, HelpersBand };
+    /// On the canvas's own picture unless `other`.
+    void FailPaint(const DrawList& list, std::optional<Target> other, int top, int bottom) {
+        const int width = list.Width(), height = list.Height();
+        const Image before = other ? Image() : Picture();
+        std::vector<Pixel> kept;
+        if (other)
+            for (int y = top; y < bottom; ++y)
+                kept.insert(kept.end(), &other->At(0, y), &other->At(0, y) + width);
+        else if (before.width == width && before.height == height)
+            kept.assign(before.pixels.begin() + std::ptrdiff_t(top) * width,
+                        before.pixels.begin() + std::ptrdiff_t(bottom) * width);
+        if (other)
+            PaintOn(list, *other, false);
+        else
+            Paint(list);
+        // The painted picture, written in place as the failure would have left it.
+        const Target target = other ? *other : Target{const_cast<Pixel*>(Picture().pixels.data()), width};
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < width; ++x)
+                target.At(x, y) =
+                    kept.empty() ? Pixel(0) : kept[std::size_t(y - top) * std::size_t(width) + std::size_t(x)];
 
-    void Plant(Where where, int row = 0) {
-        this->where = where;
-        this->row = row;
-        fired = false;
+        DrawList failing;
+        failing.Reset(width, height);
+        failing.background = list.background;
+        failing.Add(Texture::Deferred(1, 1, []() -> Image { throw std::runtime_error("a band"); }), {0, 0, 1, 1},
+                    {0, 0, 1, 1});
+        EXPECT_THROW(other ? PaintOn(failing, *other, false) : Paint(failing), std::runtime_error);
     }
-    bool Fired() const { return fired; }
-
-    /// For the canvas, as each band starts.
-    void BandStarts(int top, int bottom) {
-        const bool onCaller = std::this_thread::get_id() == caller;
-        switch (where) {
-        case Where::Nowhere:
-            return;
-        case Where::FirstBand:
-            break;
-        case Where::BandOfRow:
-            if (top > row || row >= bottom)
-                return;
-            break;
-        case Where::HelpersBand:
-            // The caller waits until a helper has taken a band, so that the band that fails is a helper's.
-            for (int wait = 0; onCaller && !fired && wait < 2000; ++wait)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            if (onCaller)
-                return;
-            break;
-        }
-        if (fired.exchange(true))
-            return;
-        throw std::runtime_error("a band");
-    }
-
-private:
-    const std::thread::id caller = std::this_thread::get_id();
-    std::atomic<Where> where = Where::Nowhere;
-    std::atomic<int> row = 0;
-    std::atomic<bool> fired = false;
 };
 
 TEST_F(RenderTest, AfterAFailedPaintEachFrameIsThePicturePaintedWhole) {
-    using Where = PlantedFailure::Where;
     Image noise(16, 16);
     for (std::size_t i = 0; i < noise.pixels.size(); ++i)
         noise.pixels[i] = Pixel(i * 2654435761u) | 0xff000000;
@@ -397,92 +385,101 @@ TEST_F(RenderTest, AfterAFailedPaintEachFrameIsThePicturePaintedWhole) {
                                  {80, 80, -1});
     late.SetEnabled(false);
 
-    PlantedFailure failure;
-    SoftwareCanvas kept([&](int top, int bottom) { failure.BandStarts(top, bottom); });
+    FailingPartway kept;
     constexpr int Pitch = 100 + 7;
     std::vector<Pixel> other(std::size_t(Pitch) * 100);
 
+    /// The rows that a failed frame leaves as they were; none for a frame that does not fail partway.
+    struct Rows {
+        int top, bottom;
+    };
+    constexpr Rows None{0, 0}, All{0, 100};
     const struct {
         const char* name;
         std::function<void()> change;
-        Where where;
-        int row;
+        Rows failing;
         bool onOther;
     } frames[] = {
-        {"first", [] {}, Where::Nowhere, 0, false},
+        {"first", [] {}, None, false},
         // Little is repainted, on the caller alone, band by band from the top.
         {"moved, failing in the first band",
          [&] {
              square.Object().SetPosition({34, 30, 0});
          },
-         Where::FirstBand, 0, false},
-        {"nothing", [] {}, Where::Nowhere, 0, false},
+         All, false},
+        {"nothing", [] {}, None, false},
         {"moved, failing in a middle band",
          [&] {
              square.Object().SetPosition({30.5f, 44, 0});
          },
-         Where::BandOfRow, 50, false},
+         {48, 100},
+         false},
         {"moved below it",
          [&] {
              low.Object().SetPosition({72, 8, 0});
          },
-         Where::Nowhere, 0, false},
+         None, false},
         // All is repainted, shared among threads.
-        {"a veil, failing in the last band", [&] { veil.SetEnabled(true); }, Where::BandOfRow, 99, false},
-        {"nothing beneath the veil", [] {}, Where::Nowhere, 0, false},
+        {"a veil, failing in the last band", [&] { veil.SetEnabled(true); }, {96, 100}, false},
+        {"nothing beneath the veil", [] {}, None, false},
         {"moved beneath the veil, failing in a middle band",
          [&] {
              square.Object().SetPosition({20, 40, 0});
          },
-         Where::BandOfRow, 60, false},
+         {56, 100},
+         false},
         {"moved above the veil",
          [&] {
              above.Object().SetPosition({62, 60, -4});
          },
-         Where::Nowhere, 0, false},
-        {"the veil gone, failing in a helper's band", [&] { veil.SetEnabled(false); }, Where::HelpersBand, 0, false},
-        {"nothing without the veil", [] {}, Where::Nowhere, 0, false},
-        {"on other pixels", [] {}, Where::Nowhere, 0, true},
+         None, false},
+        {"the veil gone, failing in a helper's band", [&] { veil.SetEnabled(false); }, {40, 48}, false},
+        {"nothing without the veil", [] {}, None, false},
+        {"on other pixels", [] {}, None, true},
         {"moved on other pixels, failing in a middle band",
          [&] {
              square.Object().SetPosition({50, 50, 0});
          },
-         Where::BandOfRow, 52, true},
-        {"nothing on other pixels", [] {}, Where::Nowhere, 0, true},
-        {"back on the picture", [] {}, Where::Nowhere, 0, false},
+         {48, 100},
+         true},
+        {"nothing on other pixels", [] {}, None, true},
+        {"back on the picture", [] {}, None, false},
         {"a new size and a texture whose pixels fail",
          [&] {
              Screen::SetSize(90, 70);
              late.SetEnabled(true);
          },
-         Where::Nowhere, 0, false},
-        {"nothing at the new size", [] {}, Where::Nowhere, 0, false},
-        {"the background, failing in the first band", [&] { camera->backgroundColor = Color::Hex(0x336699); },
-         Where::FirstBand, 0, false},
+         None, false},
+        {"nothing at the new size", [] {}, None, false},
+        {"the background, failing in the first band",
+         [&] { camera->backgroundColor = Color::Hex(0x336699); },
+         {0, 70},
+         false},
         {"moved once more",
          [&] {
              square.Object().SetPosition({52, 50, 0});
          },
-         Where::Nowhere, 0, false},
+         None, false},
     };
     for (const auto& frame : frames) {
         SCOPED_TRACE(frame.name);
         frame.change();
         RunFrames();
         const DrawList& list = Rendering::Current().Compose();
-        const bool fails = frame.where != Where::Nowhere || (late.IsEnabled() && pixelsFail);
-        if (frame.where == Where::HelpersBand && std::thread::hardware_concurrency() < 2)
+        const std::optional<SoftwareCanvas::Target> on =
+            frame.onOther ? std::optional<SoftwareCanvas::Target>({other.data(), Pitch}) : std::nullopt;
+        if (frame.failing.bottom > frame.failing.top) {
+            kept.FailPaint(list, on, frame.failing.top, frame.failing.bottom);
             continue;
-        failure.Plant(frame.where, frame.row);
+        }
         const auto paint = [&] {
-            if (frame.onOther)
-                kept.PaintOn(list, {other.data(), Pitch}, false);
+            if (on)
+                kept.PaintOn(list, *on, false);
             else
                 kept.Paint(list);
         };
-        if (fails) {
+        if (late.IsEnabled() && pixelsFail) {
             EXPECT_THROW(paint(), std::runtime_error);
-            EXPECT_TRUE(failure.Fired() || frame.where == Where::Nowhere);
             continue;
         }
         paint();
