@@ -64,23 +64,22 @@ std::uint64_t Digest(const std::optional<Bytes>& bytes) {
 } // namespace
 
 /// The verdicts on a file that the island failed to start from, and what each event makes of them. A start counts as
-/// failed when it begins, and is taken back when it lives through its first frames or ends in a normal quit; so an
-/// exception, a crash or a kill during it leaves the failure counted. "Passed over" is a file newer than the opened
-/// one that the load passed over: when the older file fails too, the fault may lie elsewhere than in the files, and
-/// the newer one is taken again, and counted again.
+/// failed when it begins ("fails"), and is taken back when it lives through its first frames ("lives"; then as the
+/// column says) or ends in a normal quit (then all is as before it); so an exception, a crash or a kill during it
+/// leaves the failure counted. "Passed over" is a file newer than the opened one that the load passed over: when the
+/// older file fails too, the fault may lie elsewhere than in the files, and the newer one is taken again, and counted
+/// again.
 ///
-/// | verdict   | the load                          | opened file fails | opened file starts | passed over, fails |
-/// passed over, starts |
-/// |-----------|-----------------------------------|-------------------|--------------------|--------------------|---------------------|
-/// | none      | takes it                          | failed once       | none               | none               | none
-/// | | failed    | takes it once more                | suspect           | none               | failed once        |
-/// failed once         | | suspect   | passes over the first one it meets | suspect           | none               |
-/// failed once        | damaged             | | damaged   | passes over it                    | damaged           |
-/// none               | damaged            | damaged             |
+/// | verdict | the load       | opened, fails | opened, lives | passed over, fails | passed over, lives |
+/// |---------|----------------|---------------|---------------|--------------------|--------------------|
+/// | none    | takes it       | failed        | none          | none               | none               |
+/// | failed  | takes it again | suspect       | none          | failed             | failed             |
+/// | suspect | passes over *  | suspect       | none          | failed             | damaged            |
+/// | damaged | passes over    | damaged       | none          | damaged            | damaged            |
 ///
-/// A second suspect on the way means that the older file failed as well as the newer, more than once: the load then
-/// goes no further back, and as when no file is left, takes the newest suspect (else the newest damaged one) again,
-/// so that a fault that strikes every start costs no file. An older build's "acquitted" reads as "failed".
+/// * The first suspect on the way only. A second means that the older file failed as well as the newer, twice: the
+/// load then goes no further back, and as when no file is left, takes the newest suspect (else the newest damaged
+/// one) again, so that a fault that strikes every start costs no file. An older build's "acquitted" reads as "failed".
 struct SaveFolder::Transition {
     Verdict verdict;
     /// In the list; none for a file without a mark.
@@ -326,8 +325,6 @@ void SaveFolder::CountStartAsFailed() {
 }
 
 void SaveFolder::MarkOpenedStarted() {
-    if (opened.name.empty())
-        return;
     if (beforeStart)
         marks = *std::exchange(beforeStart, std::nullopt);
     Apply(Outcome::Started);
@@ -352,13 +349,16 @@ void SaveFolder::Apply(Outcome outcome) {
             const Transition& row = Table()[std::size_t(mark->second.verdict)];
             set(name, outcome == Outcome::Failed ? row.passedOverFails : row.passedOverStarts, mark->second.digest);
         }
-    const Transition& row = Table()[std::size_t(VerdictOf(opened.name, opened.digest))];
-    set(opened.name, outcome == Outcome::Failed ? row.openedFails : row.openedStarts, opened.digest);
+    if (!opened.name.empty()) {
+        const Transition& row = Table()[std::size_t(VerdictOf(opened.name, opened.digest))];
+        set(opened.name, outcome == Outcome::Failed ? row.openedFails : row.openedStarts, opened.digest);
+    }
     WriteMarks();
 }
 
 void SaveFolder::ReadMarks(const std::vector<SaveFile>& files) {
     marks.clear();
+    written.clear();
     const std::optional<std::string> text = Files::ReadText(path + "/" + std::string(DamagedListFilename));
     if (!text)
         return;
@@ -378,9 +378,12 @@ void SaveFolder::ReadMarks(const std::vector<SaveFile>& files) {
             end == digest.data() + digest.size())
             marks[name] = {row->verdict, value};
     }
+    written = marks;
 }
 
-void SaveFolder::WriteMarks() const {
+void SaveFolder::WriteMarks() {
+    if (marks == written)
+        return;
     std::string text;
     for (const auto& [name, mark] : marks) {
         std::array<char, 16> digest{};
@@ -394,6 +397,7 @@ void SaveFolder::WriteMarks() const {
             Files::Delete(path + "/" + std::string(DamagedListFilename));
         else
             Files::WriteSafely(path + "/" + std::string(DamagedListFilename), text);
+        written = marks;
     } catch (const std::exception& failure) {
         Log::Error("Unable to save the list of damaged files in " + path + ": " + DescribeFailure(failure));
     }

@@ -91,6 +91,8 @@ private:
     struct Mark {
         Verdict verdict;
         std::uint64_t digest;
+
+        bool operator==(const Mark&) const = default;
     };
     struct Opened {
         std::string name;
@@ -100,7 +102,8 @@ private:
     class Loader;
 
     void ReadMarks(const std::vector<SaveFile>& files);
-    void WriteMarks() const;
+    /// When they differ from the list on disk.
+    void WriteMarks();
     /// The suspects and the damaged: files that `Load` passes over for a failed start.
     static bool PassesOver(Verdict verdict) { return verdict == Verdict::Suspect || verdict == Verdict::Damaged; }
     /// None for a file without a mark, or with one for other bytes.
@@ -119,6 +122,8 @@ private:
     std::string path;
     /// By file name.
     std::map<std::string, Mark> marks;
+    /// As the list on disk holds them.
+    std::map<std::string, Mark> written;
     Opened opened;
     bool openedOlder = false;
     bool openedRefused = false;
