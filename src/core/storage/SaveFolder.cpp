@@ -118,8 +118,12 @@ public:
                 ReadNext();
             if (position == reads.size())
                 return std::nullopt;
-            if (IsChosenAsWhole(position))
+            if (IsChosenAsWhole(position)) {
+                if (reads[position].verdict == Verdict::FailedOnce)
+                    Log::Warning("The island did not start from " + PathAt(position) +
+                                 " last time: it is tried once more.");
                 return position;
+            }
             if (suspectsMet > 1) {
                 Log::Warning("The island failed to start from more than one file in " + folder.path +
                              ": the fault lies elsewhere, and the load goes no further back.");
@@ -200,9 +204,6 @@ private:
         read.digest = Digest(bytes);
         read.verdict = bytes ? folder.VerdictOf(files[read.index].name, read.digest) : Verdict::None;
         read.marked = PassesOver(read.verdict);
-        if (read.verdict == Verdict::FailedOnce)
-            Log::Warning("The island did not start from " + PathAt(reads.size() - 1) +
-                         " last time: it is tried once more.");
         if (read.marked)
             read.failure = "the island failed to start from it.";
         else if ((read.root = LoadDictionary(bytes, read.failure)))
