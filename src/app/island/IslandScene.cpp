@@ -15,6 +15,7 @@
 #include "city/controller/MTRInput.h"
 #include "core/scheduling/Scheduler.h"
 #include "core/scheduling/Timing.h"
+#include "core/storage/Storage.h"
 #include "engine/base/Resources.h"
 #include "engine/render/Atlases.h"
 #include "engine/render/Camera.h"
@@ -128,7 +129,9 @@ void Build() {
     AddInput(island);
     Gui::Build();
     SceneObject& gui = *SceneObject::Find("/GUI");
-    watch.failureNotice = Kit::Notice(gui, "LoadFailedNotice", "island_failed_to_load");
+    // When every file the city could fall back to failed as well, a restart would meet the same: the files are kept.
+    watch.failureNotice = Kit::Notice(
+        gui, "LoadFailedNotice", Storage::CityFailedFromEveryFile() ? "city_not_started" : "island_failed_to_load");
     const Kit::BannerParts saveNotice = Kit::Banner(gui, "SaveNotice", Gui::NoticeDepth);
     watch.saveNotice = saveNotice.layer;
     watch.saveNoticeText = saveNotice.text;

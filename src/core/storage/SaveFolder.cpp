@@ -61,9 +61,44 @@ std::uint64_t Digest(const std::optional<Bytes>& bytes) {
     return digest;
 }
 
-constexpr std::array<std::string_view, 4> VerdictNames = {"suspect", "damaged", "acquitted", "failed"};
-
 } // namespace
+
+/// The verdicts on a file that the island failed to start from, and what each event makes of them. A start counts as
+/// failed when it begins ("fails"), and is taken back when it lives through its first frames ("lives"; then as the
+/// column says) or ends in a normal quit (then all is as before it); so an exception, a crash or a kill during it
+/// leaves the failure counted. "Passed over" is a file newer than the opened one that the load passed over: when the
+/// older file fails too, the fault may lie elsewhere than in the files, and the newer one is taken again, and counted
+/// again.
+///
+/// | verdict | the load       | opened, fails | opened, lives | passed over, fails | passed over, lives |
+/// |---------|----------------|---------------|---------------|--------------------|--------------------|
+/// | none    | takes it       | failed        | none          | none               | none               |
+/// | failed  | takes it again | suspect       | none          | failed             | failed             |
+/// | suspect | passes over *  | suspect       | none          | failed             | damaged            |
+/// | damaged | passes over    | damaged       | none          | damaged            | damaged            |
+///
+/// * The first suspect on the way only. A second means that the older file failed as well as the newer, twice: the
+/// load then goes no further back, and as when no file is left, takes the newest suspect (else the newest damaged
+/// one) again, so that a fault that strikes every start costs no file. An older build's "acquitted" reads as "failed".
+struct SaveFolder::Transition {
+    Verdict verdict;
+    /// In the list; none for a file without a mark.
+    std::string_view name;
+    Verdict openedFails;
+    Verdict openedStarts;
+    Verdict passedOverFails;
+    Verdict passedOverStarts;
+};
+
+std::span<const SaveFolder::Transition> SaveFolder::Table() {
+    static constexpr std::array<Transition, 4> table = {{
+        {Verdict::None, "", Verdict::FailedOnce, Verdict::None, Verdict::None, Verdict::None},
+        {Verdict::FailedOnce, "failed", Verdict::Suspect, Verdict::None, Verdict::FailedOnce, Verdict::FailedOnce},
+        {Verdict::Suspect, "suspect", Verdict::Suspect, Verdict::None, Verdict::FailedOnce, Verdict::Damaged},
+        {Verdict::Damaged, "damaged", Verdict::Damaged, Verdict::None, Verdict::Damaged, Verdict::Damaged},
+    }};
+    return table;
+}
 
 SaveFolder::SaveFolder(std::string relativePath)
     : relativePath(std::move(relativePath)), path(Directories::Current().data + "/" + this->relativePath) {}
@@ -83,8 +118,17 @@ public:
                 ReadNext();
             if (position == reads.size())
                 return std::nullopt;
-            if (IsChosenAsWhole(position))
+            if (IsChosenAsWhole(position)) {
+                if (reads[position].verdict == Verdict::FailedOnce)
+                    Log::Warning("The island did not start from " + PathAt(position) +
+                                 " last time: it is tried once more.");
                 return position;
+            }
+            if (suspectsMet > 1) {
+                Log::Warning("The island failed to start from more than one file in " + folder.path +
+                             ": the fault lies elsewhere, and the load goes no further back.");
+                return std::nullopt;
+            }
             Log::Warning("Failed to load file! Will try to load a backup!");
         }
     }
@@ -101,22 +145,25 @@ public:
         return chosen;
     }
 
-    /// With none readable: the newest that the list of failed starts passes over, read again. Better the city that
-    /// the island failed to start from than a new one in its place, which would be saved.
-    std::optional<std::size_t> ChoosePassedOver() {
-        if (!newestMarked)
+    /// With none readable, or when the files fallen back to failed as well: the newest that the list of failed starts
+    /// passes over, read again, one never taken for damaged first. Better the city that the island failed to start from
+    /// than a new one in its place, which would be saved. Tells in `refused` whether values were left out.
+    std::optional<std::size_t> ChoosePassedOver(bool& refused) {
+        const std::optional<std::size_t> chosen = newestSuspect ? newestSuspect : newestDamaged;
+        if (!chosen)
             return std::nullopt;
-        Read& read = reads[*newestMarked];
-        Log::Warning("No other save file in " + folder.path + " can be used. Loading " + PathAt(*newestMarked) +
-                     " again.");
-        const std::optional<Bytes> bytes = Files::ReadBytes(PathAt(*newestMarked));
+        Read& read = reads[*chosen];
+        Log::Warning("No other save file in " + folder.path + " can be used. Loading " + PathAt(*chosen) + " again.");
+        const std::optional<Bytes> bytes = Files::ReadBytes(PathAt(*chosen));
         if (!(read.root = LoadDictionary(bytes, read.failure))) {
-            Log::Error("Unable to load dictionary to " + PathAt(*newestMarked) + ": " + read.failure);
+            Log::Error("Unable to load dictionary to " + PathAt(*chosen) + ": " + read.failure);
             return std::nullopt;
         }
         read.digest = Digest(bytes);
-        check(*read.root).RemoveRefused();
-        return newestMarked;
+        StoredCheck found = check(*read.root);
+        refused = !found.IsWhole();
+        found.RemoveRefused();
+        return chosen;
     }
 
     /// Tells the folder what was opened and what passed over; the root taken, or an empty one.
@@ -141,6 +188,8 @@ private:
         std::optional<StoredCheck> asTaken;
         std::uint64_t digest = 0;
         std::string failure;
+        Verdict verdict = Verdict::None;
+        /// Passed over for a failed start.
         bool marked = false;
         /// What `LostFrom` found, once it has looked.
         std::optional<std::vector<std::string>> lost;
@@ -153,7 +202,8 @@ private:
         Log::Info("Loading file " + PathAt(reads.size() - 1));
         const std::optional<Bytes> bytes = Files::ReadBytes(PathAt(reads.size() - 1));
         read.digest = Digest(bytes);
-        read.marked = bytes && folder.IsMarked(files[read.index].name, read.digest);
+        read.verdict = bytes ? folder.VerdictOf(files[read.index].name, read.digest) : Verdict::None;
+        read.marked = PassesOver(read.verdict);
         if (read.marked)
             read.failure = "the island failed to start from it.";
         else if ((read.root = LoadDictionary(bytes, read.failure)))
@@ -165,8 +215,12 @@ private:
         const std::string filePath = PathAt(position);
         if (!read.found) {
             Log::Error("Unable to load dictionary to " + filePath + ": " + read.failure);
-            if (read.marked)
-                newestMarked = newestMarked.value_or(position);
+            if (read.verdict == Verdict::Suspect) {
+                newestSuspect = newestSuspect.value_or(position);
+                ++suspectsMet;
+            } else if (read.marked) {
+                newestDamaged = newestDamaged.value_or(position);
+            }
             return false;
         }
         newestReadable = newestReadable.value_or(position);
@@ -243,7 +297,9 @@ private:
     std::size_t unread;
     /// Newest first; a deque, so that a read taken by reference stays put as more are read.
     std::deque<Read> reads;
-    std::optional<std::size_t> newestMarked;
+    std::optional<std::size_t> newestSuspect;
+    std::optional<std::size_t> newestDamaged;
+    int suspectsMet = 0;
     std::optional<std::size_t> newestReadable;
     /// Readable, though not whole, and lacking nothing an older file holds.
     std::optional<std::size_t> newestUnlost;
@@ -253,58 +309,57 @@ StoredDictionary SaveFolder::Load(const Check& check) {
     Loader loader(*this, check);
     std::optional<std::size_t> chosen = loader.ChooseWhole();
     openedRefused = false;
+    openedFailed = false;
+    beforeStart.reset();
     if (!chosen && (chosen = loader.ChooseRefused()))
         openedRefused = true;
-    if (!chosen && (chosen = loader.ChoosePassedOver()))
-        openedRefused = true;
+    if (!chosen && (chosen = loader.ChoosePassedOver(openedRefused)))
+        openedFailed = true;
     return loader.Take(chosen);
 }
 
-void SaveFolder::MarkOpenedFailed() {
+void SaveFolder::CountStartAsFailed() {
     if (opened.name.empty())
         return;
-    bool acquitted = false;
-    for (const std::string& name : passedOver)
-        if (const auto mark = marks.find(name); mark != marks.end() && mark->second.verdict == Verdict::Suspect) {
-            mark->second.verdict = Verdict::Acquitted;
-            acquitted = true;
-        }
-    const auto mark = marks.find(opened.name);
-    const std::optional<Verdict> was = mark != marks.end() && mark->second.digest == opened.digest
-                                           ? std::optional(mark->second.verdict)
-                                           : std::nullopt;
-    if (acquitted) {
-        Log::Warning("The game could not start from an older file in " + path +
-                     " either: the newer ones are taken again.");
-    } else if (was == Verdict::Acquitted || was == Verdict::Suspect || was == Verdict::Damaged) {
+    beforeStart = marks;
+    Apply(Outcome::Failed);
+}
+
+void SaveFolder::MarkOpenedStarted() {
+    if (beforeStart)
+        marks = *std::exchange(beforeStart, std::nullopt);
+    Apply(Outcome::Started);
+}
+
+void SaveFolder::TakeBackStart() {
+    if (!beforeStart)
         return;
-    } else if (was == Verdict::FailedOnce) {
-        Log::Warning("The next start passes over " + path + "/" + opened.name + ".");
-        marks[opened.name] = {Verdict::Suspect, opened.digest};
-    } else {
-        Log::Warning("The next start tries " + path + "/" + opened.name + " once more.");
-        marks[opened.name] = {Verdict::FailedOnce, opened.digest};
+    marks = *std::exchange(beforeStart, std::nullopt);
+    WriteMarks();
+}
+
+void SaveFolder::Apply(Outcome outcome) {
+    const auto set = [this](const std::string& name, Verdict verdict, std::uint64_t digest) {
+        if (verdict == Verdict::None)
+            marks.erase(name);
+        else
+            marks[name] = {verdict, digest};
+    };
+    for (const std::string& name : passedOver)
+        if (const auto mark = marks.find(name); mark != marks.end()) {
+            const Transition& row = Table()[std::size_t(mark->second.verdict)];
+            set(name, outcome == Outcome::Failed ? row.passedOverFails : row.passedOverStarts, mark->second.digest);
+        }
+    if (!opened.name.empty()) {
+        const Transition& row = Table()[std::size_t(VerdictOf(opened.name, opened.digest))];
+        set(opened.name, outcome == Outcome::Failed ? row.openedFails : row.openedStarts, opened.digest);
     }
     WriteMarks();
 }
 
-void SaveFolder::MarkOpenedStarted() {
-    bool changed = false;
-    for (const std::string& name : passedOver)
-        if (const auto mark = marks.find(name); mark != marks.end() && mark->second.verdict == Verdict::Suspect) {
-            mark->second.verdict = Verdict::Damaged;
-            changed = true;
-        }
-    if (const auto mark = marks.find(opened.name); mark != marks.end() && mark->second.verdict == Verdict::FailedOnce) {
-        marks.erase(mark);
-        changed = true;
-    }
-    if (changed)
-        WriteMarks();
-}
-
 void SaveFolder::ReadMarks(const std::vector<SaveFile>& files) {
     marks.clear();
+    written.clear();
     const std::optional<std::string> text = Files::ReadText(path + "/" + std::string(DamagedListFilename));
     if (!text)
         return;
@@ -314,41 +369,49 @@ void SaveFolder::ReadMarks(const std::vector<SaveFile>& files) {
     std::string digest;
     std::string name;
     while (lines >> verdict >> digest >> name) {
-        const auto* const known = std::ranges::find(VerdictNames, verdict);
+        // What an older build took back once the newer file failed too counts once more, as a first failure.
+        const std::string known = verdict == "acquitted" ? "failed" : verdict;
+        const auto row = std::ranges::find(Table(), known, &Transition::name);
         const bool exists = std::ranges::any_of(files, [&](const SaveFile& file) { return file.name == name; });
         std::uint64_t value = 0;
         const auto [end, error] = std::from_chars(digest.data(), digest.data() + digest.size(), value, 16);
-        if (known != VerdictNames.end() && exists && error == std::errc() && end == digest.data() + digest.size())
-            marks[name] = {Verdict(known - VerdictNames.begin()), value};
+        if (!known.empty() && row != Table().end() && exists && error == std::errc() &&
+            end == digest.data() + digest.size())
+            marks[name] = {row->verdict, value};
     }
+    written = marks;
 }
 
-void SaveFolder::WriteMarks() const {
+void SaveFolder::WriteMarks() {
+    if (marks == written)
+        return;
     std::string text;
     for (const auto& [name, mark] : marks) {
         std::array<char, 16> digest{};
         char* const end = std::to_chars(digest.data(), digest.data() + digest.size(), mark.digest, 16).ptr;
-        text += std::string(VerdictNames.at(std::size_t(mark.verdict))) + " " +
+        text += std::string(Table()[std::size_t(mark.verdict)].name) + " " +
                 std::string(digest.data(), std::size_t(end - digest.data())) + " " + name + "\n";
     }
     try {
-        Files::WriteSafely(path + "/" + std::string(DamagedListFilename), text);
+        // A folder whose files all started is as an older build left it.
+        if (text.empty())
+            Files::Delete(path + "/" + std::string(DamagedListFilename));
+        else
+            Files::WriteSafely(path + "/" + std::string(DamagedListFilename), text);
+        written = marks;
     } catch (const std::exception& failure) {
         Log::Error("Unable to save the list of damaged files in " + path + ": " + DescribeFailure(failure));
     }
 }
 
-bool SaveFolder::IsMarked(const std::string& name, std::uint64_t digest) const {
+SaveFolder::Verdict SaveFolder::VerdictOf(const std::string& name, std::uint64_t digest) const {
     const auto mark = marks.find(name);
-    return mark != marks.end() && mark->second.digest == digest &&
-           (mark->second.verdict == Verdict::Suspect || mark->second.verdict == Verdict::Damaged);
+    return mark != marks.end() && mark->second.digest == digest ? mark->second.verdict : Verdict::None;
 }
 
 bool SaveFolder::IsPassedOver(const std::string& name) const {
     const auto mark = marks.find(name);
-    return (mark != marks.end() &&
-            (mark->second.verdict == Verdict::Suspect || mark->second.verdict == Verdict::Damaged)) ||
-           std::ranges::count(passedOver, name) > 0;
+    return (mark != marks.end() && PassesOver(mark->second.verdict)) || std::ranges::count(passedOver, name) > 0;
 }
 
 void SaveFolder::Write(const StoredDictionary& root, std::int64_t version) const {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,14 +44,17 @@ public:
     /// one. What is there stays as it is on disk.
     bool OpenedNothing() const { return opened.name.empty() && (!passedOver.empty() || unlisted); }
 
-    /// The game could not start from the file that `Load` took. The first time, the next `Load` takes it once more, as
-    /// the fault may have struck only once; after a second failure it passes over it. When `Load` itself passed over a
-    /// file for this reason, the fault lies elsewhere than in the files, so that file is taken again and neither is
-    /// passed over for it any more.
-    void MarkOpenedFailed();
-    /// The game started from the file that `Load` took: a failure of it before struck once, and is forgotten, while
-    /// the files passed over on the way stay passed over for good.
+    /// The island begins to start from the file that `Load` took: the start counts as failed before it is tried, in
+    /// the list beside the files, so that a start that never ends well (an exception, a crash, a kill) stays counted.
+    /// See the table in SaveFolder.cpp.
+    void CountStartAsFailed();
+    /// The start lived through its first frames: what `CountStartAsFailed` counted is taken back, a failure of the
+    /// file before struck once and is forgotten, and the files passed over on the way stay passed over for good.
     void MarkOpenedStarted();
+    /// The start ended in a normal quit before it was over: what `CountStartAsFailed` counted is taken back.
+    void TakeBackStart();
+    /// Whether `Load` found no file that had not failed to start, and took the best of them again.
+    bool OpenedAFailedFile() const { return openedFailed; }
     /// Replaces the version's file, whole or not at all. Throws when it fails.
     void Write(const StoredDictionary& root, std::int64_t version) const;
 
@@ -82,11 +86,13 @@ private:
     bool Delete(const SaveFile& file) const;
     void DeleteUnfinishedWrites() const;
 
-    /// In the order of their names in the list.
-    enum class Verdict { Suspect, Damaged, Acquitted, FailedOnce };
+    /// What the list beside the files says of one, bound to its bytes. See the table in SaveFolder.cpp.
+    enum class Verdict { None, FailedOnce, Suspect, Damaged };
     struct Mark {
         Verdict verdict;
         std::uint64_t digest;
+
+        bool operator==(const Mark&) const = default;
     };
     struct Opened {
         std::string name;
@@ -96,19 +102,34 @@ private:
     class Loader;
 
     void ReadMarks(const std::vector<SaveFile>& files);
-    void WriteMarks() const;
-    /// Whether the load passes over the file for a failed start.
-    bool IsMarked(const std::string& name, std::uint64_t digest) const;
+    /// When they differ from the list on disk.
+    void WriteMarks();
+    /// The suspects and the damaged: files that `Load` passes over for a failed start.
+    static bool PassesOver(Verdict verdict) { return verdict == Verdict::Suspect || verdict == Verdict::Damaged; }
+    /// None for a file without a mark, or with one for other bytes.
+    Verdict VerdictOf(const std::string& name, std::uint64_t digest) const;
     /// Whether `Load` passed over the file, or would.
     bool IsPassedOver(const std::string& name) const;
+    /// A row of the table in SaveFolder.cpp.
+    struct Transition;
+    /// In the order of `Verdict`.
+    static std::span<const Transition> Table();
+    enum class Outcome { Failed, Started };
+    /// Moves the opened file, and the files passed over on the way to it, along the table.
+    void Apply(Outcome outcome);
 
     std::string relativePath;
     std::string path;
     /// By file name.
     std::map<std::string, Mark> marks;
+    /// As the list on disk holds them.
+    std::map<std::string, Mark> written;
     Opened opened;
     bool openedOlder = false;
     bool openedRefused = false;
+    bool openedFailed = false;
+    /// The list as it was before `CountStartAsFailed`, until the start is over.
+    std::optional<std::map<std::string, Mark>> beforeStart;
     /// The last `Load` could not list the folder: it may hold the city all the same.
     bool unlisted = false;
     /// The files newer than the one opened: passed over, marked or not.

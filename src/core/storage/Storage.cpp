@@ -158,14 +158,24 @@ void Storage::ChangePlayer(const std::string& player, bool deleteOld) {
     Process::State<Trees>().currentPlayer = player;
 }
 
-void Storage::CityFailedToStart() {
-    if (const std::unique_ptr<Storage>& city = Cached(StorageLifecycle::Game))
-        city->folder->MarkOpenedFailed();
+void Storage::CityStartBegins() {
+    // The start reads the city: which file it came from is recorded before.
+    Get(StorageLifecycle::Game).folder->CountStartAsFailed();
 }
 
 void Storage::CityStarted() {
     if (const std::unique_ptr<Storage>& city = Cached(StorageLifecycle::Game))
         city->folder->MarkOpenedStarted();
+}
+
+void Storage::CityStartQuit() {
+    if (const std::unique_ptr<Storage>& city = Cached(StorageLifecycle::Game))
+        city->folder->TakeBackStart();
+}
+
+bool Storage::CityFailedFromEveryFile() {
+    const std::unique_ptr<Storage>& city = Cached(StorageLifecycle::Game);
+    return city && city->failedFileOpened;
 }
 
 std::optional<DateTime> Storage::TakeOlderCityOpened() {
@@ -263,6 +273,7 @@ void Storage::Load() {
         olderFileOpened = UpdateTimestamp();
     writeAboveOpened = folder->OpenedARefusedFile();
     damagedFileKept = folder->OpenedARefusedFile() || folder->OpenedNothing();
+    failedFileOpened = folder->OpenedAFailedFile();
 }
 
 void Storage::ChooseVersion() {

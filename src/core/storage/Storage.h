@@ -54,11 +54,17 @@ public:
     /// Drops the `Player` tree; a loaded `Game` tree is kept.
     static void ChangePlayer(const std::string& player, bool deleteOld);
 
-    /// The island could not start from the city as it was loaded: the next start tries its file once more, and after a
-    /// second failure passes over it and opens an older one. See `SaveFolder::MarkOpenedFailed`.
-    static void CityFailedToStart();
+    /// The island begins to start from the city as it was loaded: counted as a failed start of its file until the
+    /// start is over, so that one that never ends well (an exception, a crash, a kill) stays counted. A second failure
+    /// passes over the file, and the next start opens an older one. See `SaveFolder::CountStartAsFailed`.
+    static void CityStartBegins();
     /// The island started from the city as it was loaded. See `SaveFolder::MarkOpenedStarted`.
     static void CityStarted();
+    /// The game quit normally while the island started: nothing counts. See `SaveFolder::TakeBackStart`.
+    static void CityStartQuit();
+    /// Whether the island failed to start from every file that the city could fall back to, so that the best of them
+    /// was loaded again. Its files are all kept.
+    static bool CityFailedFromEveryFile();
     /// When the city was loaded from an older file than the newest, because the newer could not be used: when that
     /// file was last saved. Given once.
     static std::optional<DateTime> TakeOlderCityOpened();
@@ -109,6 +115,7 @@ private:
     StoredDictionary root;
     std::optional<DateTime> olderFileOpened;
     bool damagedFileKept = false;
+    bool failedFileOpened = false;
     /// The load took a file without what was refused in it: the next save goes above that file, which stays as it was.
     bool writeAboveOpened = false;
 };

@@ -56,6 +56,8 @@ std::string IslandStartWatch::DescribeSaveTime(DateTime utc) {
 }
 
 IslandStartWatch::IslandStartWatch() {
+    // Counted as failed until it is over: a start that dies without a word counts as well.
+    Storage::CityStartBegins();
     Log::MessageReceived().Add(this, &IslandStartWatch::OnLogMessage);
     Localization::LanguageChanged().Add(this, &IslandStartWatch::OnLanguageChanged);
 }
@@ -69,8 +71,6 @@ void IslandStartWatch::OnFrame() {
     CountDownSaveNotice();
     if (watching && ++frames >= WatchedFrames) {
         StopWatching();
-        if (StartFailed())
-            return;
         Storage::CityStarted();
         Storage::SetSaving(Storage::Saving::Everything);
         // What the press of Play held back: a new city reaches its first file now, not at the first autosave.
@@ -79,21 +79,24 @@ void IslandStartWatch::OnFrame() {
     }
 }
 
+void IslandStartWatch::OnAppQuit() {
+    QuitWatching();
+}
+
 void IslandStartWatch::OnRemoved() {
-    StopWatching();
+    QuitWatching();
     Localization::LanguageChanged().Remove(this, &IslandStartWatch::OnLanguageChanged);
 }
 
 void IslandStartWatch::OnLogMessage(LogType type, const std::string&) {
     if (type != LogType::Exception || !watching || StartFailed() || !IsOwnStart())
         return;
+    // The failure counted when the start began stays.
     Storage::SetSaving(Storage::Saving::Nothing);
-    Storage::CityFailedToStart();
-    if (!created) {
-        // A scene that is not whole cannot show the notice: the game closes as after a crash, and writes nothing.
-        StopWatching();
+    StopWatching();
+    // A scene that is not whole cannot show the notice: the game closes as after a crash, and writes nothing.
+    if (!created)
         return;
-    }
     Process::State<StartFailure>().failed = true;
     if (failureNotice)
         failureNotice->SetActive(true);
@@ -105,6 +108,13 @@ bool IslandStartWatch::IsOwnStart() const {
     if (!running)
         return !created;
     return !running->Object().IsKeptAcrossScenes();
+}
+
+void IslandStartWatch::QuitWatching() {
+    // A quit, or the scene's end, before the start was over: the player left, and the city did not fail.
+    if (watching)
+        Storage::CityStartQuit();
+    StopWatching();
 }
 
 void IslandStartWatch::StopWatching() {

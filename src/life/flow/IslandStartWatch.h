@@ -15,12 +15,12 @@ class LabelWidget;
 namespace MTR {
 
 /// Watches the island's start: the building of its scene, and the moments in which its objects are created, read their
-/// saved state and take their first frames. An exception there means that the island failed to load from the city as
-/// it was read. Then the notice says so, nothing is saved for the rest of the run, so that the files before stay as
-/// they were, and the next start opens the city's newest older file. Once the start is over, the city is saved and may
-/// be saved again, and the player learns when the city was opened from an older file than the newest, or when no
-/// whole one was left. The first
-/// component of the island's scene, so that it sees the others start.
+/// saved state and take their first frames. The start counts as a failure of the city's file from its beginning until
+/// it is over, or until the game quits normally; so an exception there, or a crash or a kill, counts. After an
+/// exception the notice says so, and nothing is saved for the rest of the run, so that the files before stay as they
+/// were; after a second failure the next start opens the city's newest older file. Once the start is over, the city is
+/// saved and may be saved again, and the player learns when the city was opened from an older file than the newest, or
+/// when no whole one was left. The first component of the island's scene, so that it sees the others start.
 class IslandStartWatch : public Component {
 public:
     /// The start is over after these: the first frame, and the first steps of the routines it began.
@@ -46,12 +46,15 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
+    void OnAppQuit() override;
     void OnRemoved() override;
 
 private:
     void OnLogMessage(LogType type, const std::string& message);
     /// Whether the failure just logged came from the island's own start, and not from what runs beside it.
     bool IsOwnStart() const;
+    /// Ends the watch, counting nothing.
+    void QuitWatching();
     void StopWatching();
     void ShowSaveNotice();
     void CountDownSaveNotice();

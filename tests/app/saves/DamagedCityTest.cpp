@@ -167,6 +167,39 @@ protected:
 
     static Currencies Balance() { return MTRGameState::Instance()->Balance(); }
 
+    /// Of the city as it was loaded, also in a start that failed.
+    static Currencies LoadedBalance() {
+        return Storage::Get(StorageLifecycle::Game)
+            .Root()
+            .Get("GameState")
+            .As<StoredDictionary>()
+            .Get("Balance")
+            .As<Currencies>();
+    }
+
+    /// All but the newest.
+    static Files Older(Files files) {
+        files.erase(std::prev(files.end()));
+        return files;
+    }
+
+    /// Of the file that the city was loaded from, also in a start that failed.
+    static std::int64_t LoadedVersion() { return Storage::Get(StorageLifecycle::Game).Version(); }
+
+    static std::optional<std::string> FailedStarts() {
+        return KestrelEngine::Files::ReadText(CityFolder() / KestrelEngine::SaveFolder::DamagedListFilename);
+    }
+
+    /// Play is pressed, and the island has begun to start, but has not lived through its first frames: the start is
+    /// counted as failed until then.
+    void EnterTheIsland() {
+        game->WaitUntilTappable("PlayButton");
+        const std::optional<std::string> before = FailedStarts();
+        game->Tap("PlayButton");
+        game->WaitUntil([] { return Scenes::ActiveName() == "Island"; }, "the island");
+        ASSERT_NE(FailedStarts(), before) << "the start was not counted, or was over";
+    }
+
     /// The notice that the city was opened from the newest of `files`.
     static std::string OlderSaveNotice(const Files& files,
                                        const std::string& language = Localization::CurrentLanguage()) {
@@ -682,13 +715,20 @@ TEST_F(DamagedCityTest, AFaultThatStrikesOneStartOnlyLeavesTheNewestCity) {
 TEST_F(DamagedCityTest, AnIslandThatFailsAtEveryStartSaysSoAndLeavesEveryFileWhole) {
     PlaySeveralDays();
     const Files whole = SaveFiles();
+    const std::int64_t newest = NewestVersion(whole);
+    const std::int64_t older = NewestVersion(Older(whole));
     ASSERT_FALSE(Vantor::NotificationFile::Read().empty());
     fault = Fault::EveryStart;
-    // The newest file twice, the older one tried in its place, and then the newest again: the fault lies in no file.
-    for (int start = 0; start < 4; ++start) {
+    // The newest file twice; the older one in its place, which takes the newest back; the newest, passed over again;
+    // the older one a second time, and the newest: every file that it could fall back to failed, and it says so.
+    const std::vector<std::int64_t> opened = {newest, newest, older, newest, older, newest, newest, newest};
+    for (std::size_t start = 0; start < opened.size(); ++start) {
         StartOnIsland();
         EXPECT_EQ(TakeLogged(PlantedFailure), 1) << start;
-        EXPECT_TRUE(game->Shows(Localization::Get("island_failed_to_load"))) << start;
+        EXPECT_EQ(LoadedVersion(), opened[start]) << start;
+        const bool everyFile = start >= 6;
+        EXPECT_EQ(game->Shows(Localization::Get("city_not_started")), everyFile) << start;
+        EXPECT_EQ(game->Shows(Localization::Get("island_failed_to_load")), !everyFile) << start;
         EXPECT_TRUE(game->Tappable().empty()) << start;
         game->SetPaused(true);
         game->SetPaused(false);
@@ -703,10 +743,83 @@ TEST_F(DamagedCityTest, AnIslandThatFailsAtEveryStartSaysSoAndLeavesEveryFileWho
 
     fault = Fault::None;
     ExpectTheWholeCity(NewestBalance(whole), "after starts that failed");
-    EXPECT_FALSE(game->Shows(Localization::Get("island_failed_to_load")));
-    EXPECT_FALSE(game->Shows(OlderSaveNotice(whole)));
+    EXPECT_FALSE(game->Shows(Localization::Get("city_not_started")));
+    EXPECT_FALSE(game->Shows(OlderSaveNotice(Older(whole))));
+    TakeLogged("Unable to load dictionary to");
     Restart();
     EXPECT_FALSE(Vantor::NotificationFile::Read().empty());
+}
+
+TEST_F(DamagedCityTest, ANewestFileThatFailsAgainAfterTheOlderFailedOnceIsPassedOverAgain) {
+    PlaySeveralDays();
+    const Files whole = SaveFiles();
+    const Currencies older = NewestBalance(whole);
+    const Currencies planted{{CurrencyNames::Cash, 7}};
+    WriteChanged(whole, [&](StoredDictionary& root) {
+        root.Set(Planted, true);
+        root.Get("GameState").As<StoredDictionary>().Set("Balance", planted);
+    });
+    const Files withPlanted = SaveFiles();
+    // The planted file twice; the older one meets a fault of one start only; the planted file once more.
+    const std::vector<std::pair<Fault, Currencies>> starts = {{Fault::FirstFrame, planted},
+                                                              {Fault::FirstFrame, planted},
+                                                              {Fault::EveryStart, older},
+                                                              {Fault::FirstFrame, planted}};
+    for (std::size_t start = 0; start < starts.size(); ++start) {
+        fault = starts[start].first;
+        StartOnIsland();
+        EXPECT_EQ(TakeLogged(PlantedFailure), 1) << start;
+        EXPECT_EQ(LoadedBalance(), starts[start].second) << start;
+        Restart();
+        TakeLogged("Unable to load dictionary to");
+    }
+
+    fault = Fault::FirstFrame;
+    ExpectTheWholeCity(older, "after the planted file failed again");
+    EXPECT_EQ(TakeLogged(PlantedFailure), 0);
+    EXPECT_TRUE(game->Shows(OlderSaveNotice(whole)));
+    TakeLogged("Unable to load dictionary to");
+    Restart(Day);
+    ExpectTheWholeCity(older, "on the next start");
+    TakeLogged("Unable to load dictionary to");
+    Restart();
+    const Files after = SaveFiles();
+    for (const auto& [name, bytes] : withPlanted)
+        EXPECT_EQ(after.at(name), bytes) << name;
+}
+
+TEST_F(DamagedCityTest, AStartKilledInItsFirstFramesCountsAsFailedAndAQuitThereCountsNothing) {
+    PlaySeveralDays();
+    const Files whole = SaveFiles();
+    // Killed on the loading screen, the game started nothing.
+    for (int kill = 0; kill < 2; ++kill) {
+        game->WaitUntilTappable("PlayButton");
+        Kill();
+    }
+    // A quit in the same moments of the start leaves it uncounted.
+    for (int quit = 0; quit < 2; ++quit) {
+        EnterTheIsland();
+        Restart();
+    }
+    EXPECT_FALSE(FailedStarts());
+    ExpectTheWholeCity(NewestBalance(whole), "after quits in the first frames");
+    EXPECT_FALSE(game->Shows(OlderSaveNotice(Older(whole))));
+    Restart();
+    const Files played = SaveFiles();
+
+    // Killed there twice, as a crash would end it, the start gives way to the older file.
+    for (int kill = 0; kill < 2; ++kill) {
+        EnterTheIsland();
+        Kill();
+    }
+    StartOnIsland();
+    EXPECT_EQ(LoadedVersion(), NewestVersion(played) + 1) << "saved above the files passed over";
+    EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1);
+    EXPECT_TRUE(game->Shows(OlderSaveNotice(Older(played))));
+    Restart();
+    const Files after = SaveFiles();
+    for (const auto& [name, bytes] : played)
+        EXPECT_EQ(after.at(name), bytes) << name;
 }
 
 TEST_F(DamagedCityTest, WhatFailsBesideTheIslandsStartLeavesItsCityWhole) {

@@ -6,6 +6,8 @@
 #include "engine/base/Files.h"
 #include "support/EngineTest.h"
 
+#include <map>
+#include <sstream>
 #include <vector>
 
 namespace KestrelEngine {
@@ -75,6 +77,147 @@ TEST_F(SaveFolderTest, AFolderThatCannotBeListedCountsAsACityThatCouldNotBeRead)
     EXPECT_TRUE(unlisted.Load(&Check).IsEmpty());
     EXPECT_TRUE(unlisted.OpenedNothing());
     EXPECT_EQ(TakeLogged("Unable to get files from"), 1);
+}
+
+/// Each start loads the folder afresh, as a new process does, and ends in one way: `Died` also stands for an exception,
+/// which leaves the failure counted as a kill does.
+enum class End { Died, Started, Quit };
+
+std::string FolderPath(const std::string& folder) {
+    return Directories::Current().data + "/" + folder;
+}
+
+/// The verdicts of the list beside the files, by file name.
+std::map<std::string, std::string> Verdicts(const std::string& folder) {
+    std::map<std::string, std::string> verdicts;
+    std::istringstream lines(
+        Files::ReadText(FolderPath(folder) + "/" + std::string(SaveFolder::DamagedListFilename)).value_or(""));
+    for (std::string verdict, digest, name; lines >> verdict >> digest >> name;)
+        verdicts[name] = verdict;
+    return verdicts;
+}
+
+/// Whole files, each holding all that the one before holds.
+void WriteVersions(const std::string& folder, int count) {
+    StoredDictionary root{{"kept", 1}};
+    for (int version = 1; version <= count; ++version) {
+        root.Set("day" + std::to_string(version), 1);
+        Files::WriteSafely(FolderPath(folder) + "/Data" + std::to_string(version), ValueWriter::Encode(root));
+    }
+}
+
+/// The file that each start took, and whether it was taken as the last one left of those that failed.
+std::vector<std::string> Starts(const std::string& folder, const std::vector<End>& ends,
+                                bool* lastOpenedFailed = nullptr) {
+    std::vector<std::string> opened;
+    for (const End end : ends) {
+        SaveFolder files(folder);
+        files.Load(&Check);
+        opened.push_back(files.OpenedName());
+        if (lastOpenedFailed)
+            *lastOpenedFailed = files.OpenedAFailedFile();
+        files.CountStartAsFailed();
+        if (end == End::Started)
+            files.MarkOpenedStarted();
+        else if (end == End::Quit)
+            files.TakeBackStart();
+    }
+    return opened;
+}
+
+TEST_F(SaveFolderTest, EachWayAStartEndsMovesItsFilesAlongTheTable) {
+    constexpr End D = End::Died;
+    constexpr End S = End::Started;
+    constexpr End Q = End::Quit;
+    struct Case {
+        const char* what;
+        int files;
+        std::vector<End> ends;
+        /// By the start, and the one after the last.
+        std::vector<std::string> opened;
+        std::map<std::string, std::string> verdicts;
+        /// The one after the last was taken again, as the best of the files that failed.
+        bool lastLeft = false;
+    };
+    const std::vector<Case> cases = {
+        {"a start that dies counts, and is forgiven once", 3, {D, S}, {"Data3", "Data3", "Data3"}, {}},
+        {"two that die pass the file over, and a start from the older one passes it over for good",
+         3,
+         {D, D, S},
+         {"Data3", "Data3", "Data2", "Data2"},
+         {{"Data3", "damaged"}}},
+        {"a quit counts nothing", 3, {Q, Q, Q}, {"Data3", "Data3", "Data3", "Data3"}, {}},
+        {"a quit takes back its own start only",
+         3,
+         {D, Q, D},
+         {"Data3", "Data3", "Data3", "Data2"},
+         {{"Data3", "suspect"}}},
+        {"a quit from the older file leaves the newer passed over",
+         3,
+         {D, D, Q},
+         {"Data3", "Data3", "Data2", "Data2"},
+         {{"Data3", "suspect"}}},
+        {"the older file failing once takes the newer back, which then fails again and is passed over again",
+         3,
+         {D, D, D, D, S},
+         {"Data3", "Data3", "Data2", "Data3", "Data2", "Data2"},
+         {{"Data3", "damaged"}}},
+        {"a fault at every start ends on the newest, which then starts",
+         3,
+         {D, D, D, D, D, D, D, S},
+         {"Data3", "Data3", "Data2", "Data3", "Data2", "Data3", "Data3", "Data3", "Data3"},
+         {{"Data2", "suspect"}}},
+        {"and fails on it without end",
+         3,
+         {D, D, D, D, D, D, D, D},
+         {"Data3", "Data3", "Data2", "Data3", "Data2", "Data3", "Data3", "Data3", "Data3"},
+         {{"Data2", "suspect"}, {"Data3", "suspect"}},
+         true},
+        {"with no file left the suspect is taken before the damaged one",
+         2,
+         {D, D, S, D, D, D},
+         {"Data2", "Data2", "Data1", "Data1", "Data1", "Data1", "Data1"},
+         {{"Data1", "suspect"}, {"Data2", "damaged"}},
+         true},
+        {"an only file is taken again",
+         1,
+         {D, D, D},
+         {"Data1", "Data1", "Data1", "Data1"},
+         {{"Data1", "suspect"}},
+         true},
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const Case& test = cases[index];
+        const std::string folder = "Case" + std::to_string(index);
+        WriteVersions(folder, test.files);
+        std::vector<std::string> opened = Starts(folder, test.ends);
+        bool lastLeft = false;
+        opened.push_back(Starts(folder, {Q}, &lastLeft).front());
+        EXPECT_EQ(opened, test.opened) << test.what;
+        EXPECT_EQ(Verdicts(folder), test.verdicts) << test.what;
+        EXPECT_EQ(lastLeft, test.lastLeft) << test.what;
+    }
+    TakeLogged("Unable to load dictionary to");
+}
+
+TEST_F(SaveFolderTest, TheListAnOlderBuildWroteReadsOnAndAFolderWithoutFailuresHasNone) {
+    WriteVersions("Saves", 2);
+    Starts("Saves", {End::Died});
+    const std::string list = FolderPath("Saves") + "/" + std::string(SaveFolder::DamagedListFilename);
+    std::string text = *Files::ReadText(list);
+    ASSERT_TRUE(text.starts_with("failed "));
+    // Taken back once the older file failed too, by an older build: a first failure.
+    text.replace(0, 6, "acquitted");
+    Files::WriteSafely(list, text + "unknown 1 Data1\n");
+    EXPECT_EQ(Starts("Saves", {End::Died, End::Quit}), (std::vector<std::string>{"Data2", "Data1"}));
+    EXPECT_EQ(Verdicts("Saves"), (std::map<std::string, std::string>{{"Data2", "suspect"}}));
+
+    Starts("Saves", {End::Started});
+    EXPECT_EQ(Verdicts("Saves"), (std::map<std::string, std::string>{{"Data2", "damaged"}}));
+    WriteVersions("Clean", 2);
+    Starts("Clean", {End::Died, End::Started, End::Quit});
+    EXPECT_FALSE(Files::Exists(FolderPath("Clean") + "/" + std::string(SaveFolder::DamagedListFilename)));
+    TakeLogged("Unable to load dictionary to");
 }
 
 } // namespace

@@ -127,8 +127,8 @@ TEST_F(StorageTest, AFileTheCityCouldNotStartFromIsPassedOverAndTakesNoWholeFile
     // Tried once more after the first failure.
     for (const int mark : {3, 2}) {
         RestartProcess();
-        City();
-        Storage::CityFailedToStart();
+        // A start that never ends counts as failed.
+        Storage::CityStartBegins();
         EXPECT_EQ(MarkAfterRestart(), mark);
     }
     EXPECT_EQ(TakeLogged("the island failed to start from it"), 1);
@@ -155,8 +155,8 @@ TEST_F(StorageTest, ACityWithNoOtherFileIsLoadedAgainRatherThanStartedAfresh) {
     SaveMark(1);
     for (int start = 0; start < 3; ++start) {
         RestartProcess();
-        City();
-        Storage::CityFailedToStart();
+        // A start that never ends counts as failed.
+        Storage::CityStartBegins();
         EXPECT_EQ(MarkAfterRestart(), 1);
     }
     // Passed over from the second failure on, and loaded all the same.

@@ -4,11 +4,31 @@
 #include "support/drive/Driver.h"
 #include "support/drive/Script.h"
 
+#include <csignal>
+#include <fcntl.h>
 #include <iostream>
+#include <unistd.h>
 
 using namespace Vantor;
 
+namespace {
+
+// A signal handler can reach nothing but a global.
+int nothingToRead = -1;
+
+/// As the desktop game does, a signal to quit is a normal quit: it ends the input, at once if the driver waits for it.
+void QuitOnSignals() {
+    nothingToRead = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    struct sigaction quit {};
+    quit.sa_handler = [](int) { dup2(nothingToRead, STDIN_FILENO); };
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &quit, nullptr);
+}
+
+} // namespace
+
 int main() {
+    QuitOnSignals();
     bool failed = false;
     Log::MessageReceived().Add([&](LogType type, const std::string& message) {
         if (type >= LogType::Warning)
