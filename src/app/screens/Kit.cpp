@@ -265,12 +265,11 @@ SceneObject& Notice(SceneObject& parent, const std::string& name, const std::str
     return notice;
 }
 
-BannerParts Banner(SceneObject& parent, const std::string& name, int depth) {
+BannerParts Banner(SceneObject& parent, const std::string& name, int depth, float belowTheTop) {
     constexpr Vector2 BandSize{700, 84};
-    constexpr Vector2 BelowTheHud{0, -150};
     PanelWidget& layer = Layer(parent, name, depth);
     auto& band = layer.Object().CreateChild("Band").AddComponent<ColorWidget>(Colors::Ink.WithAlpha(0.88f), BandSize);
-    Anchor::Pin(band.Object(), Pivot::Top, BelowTheHud);
+    Anchor::Pin(band.Object(), Pivot::Top, {0, -belowTheTop});
     LabelWidget& text = Label(band.Object(), "Label", Text::Outlined(22), {}, BandSize - Vector2{40, 12});
     layer.Object().SetActive(false);
     return {layer.Object(), text};

@@ -133,7 +133,8 @@ struct BannerParts {
 };
 
 /// A layer at `depth`, at first inactive, with a band of text across the top of the screen for the player to read in
-/// passing: it takes no press.
-BannerParts Banner(SceneObject& parent, const std::string& name, int depth);
+/// passing: it takes no press. `belowTheTop` is the band's upper edge's distance from the screen's, by default below
+/// the HUD's top row.
+BannerParts Banner(SceneObject& parent, const std::string& name, int depth, float belowTheTop = 150);
 
 } // namespace MTR::Kit

@@ -178,6 +178,10 @@ void BuildLoadingScreen() {
     AddWebLinks(layer, screen);
     AddInfoBox(layer, screen);
     screen.overlay = BusyOverlay(root);
+    constexpr float BelowTheLogo = 232;
+    const BannerParts notice = Banner(root, "CityNotStartedNotice", 1, BelowTheLogo);
+    notice.text.SetKey("city_not_started");
+    screen.cityNotStartedNotice = notice.layer;
 }
 
 } // namespace MTR::StartScenes

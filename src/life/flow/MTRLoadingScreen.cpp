@@ -133,6 +133,9 @@ void MTRLoadingScreen::AdjustBottomBarButtons() {
 
 Routine MTRLoadingScreen::BeginLoad() {
     co_yield WaitForSeconds(RedrawSeconds);
+    // The city is loaded by now, and so it is known whether the island failed to start from each of its files.
+    if (cityNotStartedNotice)
+        cityNotStartedNotice->SetActive(Storage::CityFailedFromEveryFile());
     // Until the island has started: one that cannot be played must not be written over its backups.
     Storage::SetSaving(Storage::Saving::AllButTheCity);
     loadOperation = Scenes::LoadInBackground(SceneNames::Island);
@@ -169,6 +172,9 @@ void MTRLoadingScreen::OnPlayClick() {
 Routine MTRLoadingScreen::Proceed() {
     Storage::SaveAll();
     co_yield WaitForSeconds(RedrawSeconds);
+    // The city is loaded by now, and so it is known whether the island failed to start from each of its files.
+    if (cityNotStartedNotice)
+        cityNotStartedNotice->SetActive(Storage::CityFailedFromEveryFile());
     if (loadOperation)
         loadOperation->allowSceneActivation = true;
 }

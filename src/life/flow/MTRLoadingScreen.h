@@ -37,6 +37,8 @@ public:
     Ref<SceneObject> SnowOverlay;
     /// Covers the screen during an advertisement.
     Ref<SceneObject> overlay;
+    /// Stays up while the city's every file has failed to start: a start that dies says nothing itself.
+    Ref<SceneObject> cityNotStartedNotice;
     Ref<Widget> bottomButtonContainer;
     /// Its left edge follows the widest of `_infoBoxWidgets`.
     Ref<Widget> _infoBoxBackground;

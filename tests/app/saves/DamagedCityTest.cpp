@@ -822,6 +822,32 @@ TEST_F(DamagedCityTest, AStartKilledInItsFirstFramesCountsAsFailedAndAQuitThereC
         EXPECT_EQ(after.at(name), bytes) << name;
 }
 
+/// A crash says nothing at the start that it ends, so the next start says it before the player tries again.
+TEST_F(DamagedCityTest, StartsThatDieFromEveryFileSayOnTheLoadingScreenThatTheCityCouldNotStart) {
+    PlaySeveralDays();
+    const Files whole = SaveFiles();
+    const auto showsNotice = [&] {
+        game->WaitUntilTappable("PlayButton");
+        return game->Shows(Localization::Get("city_not_started"));
+    };
+    // The newest twice, the older, the newest, the older again and the newest: each file it could fall back to.
+    for (int kill = 0; kill < 6; ++kill) {
+        EXPECT_FALSE(showsNotice()) << kill;
+        EnterTheIsland();
+        Kill();
+    }
+    EXPECT_TRUE(showsNotice());
+    TakeLogged("Unable to load dictionary to");
+    for (const auto& [name, bytes] : whole)
+        EXPECT_EQ(SaveFiles().at(name), bytes) << name;
+
+    // A start that lives has started: the newest city, and no more notice.
+    ExpectTheWholeCity(NewestBalance(whole), "after every file failed");
+    EXPECT_FALSE(game->Shows(Localization::Get("city_not_started")));
+    Restart(Day);
+    EXPECT_FALSE(showsNotice());
+}
+
 TEST_F(DamagedCityTest, WhatFailsBesideTheIslandsStartLeavesItsCityWhole) {
     PlaySeveralDays();
     const Files whole = SaveFiles();
