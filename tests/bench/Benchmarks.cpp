@@ -3,6 +3,7 @@
 #include "bench/BenchCity.h"
 
 #include "city/controller/Harborview.h"
+#include "city/controller/ServerDeliveries.h"
 #include "city/state/MTRGameState.h"
 #include "city/state/MTRGameStats.h"
 #include "core/scheduling/Timing.h"
@@ -172,6 +173,17 @@ void LoadCity(benchmark::State& state, Extent extent) {
     city.Kill();
 }
 
+/// The city on `level` with `xp` held, and no popup open, as a gain finds it.
+void PutOnLevel(int level, const Decimal& xp) {
+    MTRGameState& city = *MTRGameState::Instance();
+    while (PopupManager::Instance()->PopupIsOpen())
+        PopupManager::Instance()->CloseRecursive(false);
+    city.SetLevel(level);
+    Currencies balance = city.Balance();
+    balance.SetValue("XP", xp);
+    city.SetValue(MTRGameState::BalanceKey, balance);
+}
+
 /// XP earned by a city on level 5 that holds far more, which passes every level up to the highest that a load takes.
 void EarnXPFarAboveTheLevel(benchmark::State& state, Extent extent) {
     constexpr int Level = 5;
@@ -180,11 +192,7 @@ void EarnXPFarAboveTheLevel(benchmark::State& state, Extent extent) {
     MTRGameState& cityState = *MTRGameState::Instance();
     for (auto _ : state) {
         state.PauseTiming();
-        PopupManager::Instance()->CloseRecursive(false);
-        cityState.SetLevel(Level);
-        Currencies balance = cityState.Balance();
-        balance.SetValue("XP", HeldXP);
-        cityState.SetValue(MTRGameState::BalanceKey, balance);
+        PutOnLevel(Level, HeldXP);
         state.ResumeTiming();
         cityState.EarnCurrencies({"XP", 10});
         state.PauseTiming();
@@ -193,6 +201,46 @@ void EarnXPFarAboveTheLevel(benchmark::State& state, Extent extent) {
         state.ResumeTiming();
     }
     Describe(state, city);
+}
+
+/// The 10 XP that a city on level 20 lacks to leave it, which raises it by one level. From level 13 on, the step to
+/// the next level grows with the city's income.
+void EarnXPThroughOneLevel(benchmark::State& state, Extent extent) {
+    constexpr int Level = 20;
+    City& city = City::Open(extent);
+    MTRGameState& cityState = *MTRGameState::Instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        PutOnLevel(Level, cityState.Levels.at(Level).XP - 10);
+        state.ResumeTiming();
+        cityState.EarnCurrencies({"XP", 10});
+        state.PauseTiming();
+        if (cityState.Level() != Level + 1)
+            state.SkipWithError("the level was not raised by one");
+        state.ResumeTiming();
+    }
+    Describe(state, city);
+}
+
+/// 10^7 XP that the game server delivers to a new city, as its pull request delivers it: level 1 to beyond the table.
+void DeliverXPToANewCity(benchmark::State& state) {
+    constexpr std::int64_t DeliveredXP = 10'000'000;
+    City& city = City::Open(Extent::New);
+    MTRGameState& cityState = *MTRGameState::Instance();
+    int reached = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PutOnLevel(1, 0);
+        state.ResumeTiming();
+        ServerDeliveries::DeliverCurrencies({"XP", DeliveredXP});
+        state.PauseTiming();
+        reached = cityState.Level();
+        if (reached <= int(cityState.Levels.size()))
+            state.SkipWithError("the table's levels were not all passed");
+        state.ResumeTiming();
+    }
+    Describe(state, city);
+    state.counters["level"] = reached;
 }
 
 /// The top bar's residents count at 1280 x 720 as it climbs, each value a new text, measured and drawn as its label
@@ -228,6 +276,7 @@ void Register() {
         {"PaintFrame", PaintFrame},
         {"PaintWholeFrame", PaintWholeFrame},
         {"EarnXPFarAboveTheLevel", EarnXPFarAboveTheLevel},
+        {"EarnXPThroughOneLevel", EarnXPThroughOneLevel},
     };
     for (const auto& [name, measure] : Measures)
         for (const auto& [size, extent] : {std::pair{"full", Extent::Full}, std::pair{"quarter", Extent::Quarter}}) {
@@ -240,6 +289,10 @@ void Register() {
             if (measure == PaintFrame || measure == PaintWholeFrame)
                 benchmark->MeasureProcessCPUTime()->UseRealTime()->Iterations(PaintedFrames);
         }
+    benchmark::RegisterBenchmark("DeliverXPToANewCity", DeliverXPToANewCity)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
     for (const auto& [name, whole] : {std::pair{"TypesetCount/kept", false}, std::pair{"TypesetCount/whole", true}})
         benchmark::RegisterBenchmark(name, TypesetCount, whole)
             ->Unit(benchmark::kMicrosecond)
