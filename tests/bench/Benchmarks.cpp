@@ -18,6 +18,7 @@
 #include "world/grid/IsometricIsland.h"
 #include "world/placement/Builder.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
@@ -264,7 +265,17 @@ void TypesetCount(benchmark::State& state, bool whole) {
     }
 }
 
-void Register() {
+/// In `unit`, as aggregates of 5 repetitions unless the command line says how many.
+benchmark::internal::Benchmark* Reported(benchmark::internal::Benchmark* benchmark, benchmark::TimeUnit unit,
+                                         bool repetitionsGiven) {
+    constexpr int Repetitions = 5;
+    benchmark->Unit(unit)->ReportAggregatesOnly(true);
+    if (!repetitionsGiven)
+        benchmark->Repetitions(Repetitions);
+    return benchmark;
+}
+
+void Register(bool repetitionsGiven) {
     using Measure = void (*)(benchmark::State&, Extent);
     constexpr std::pair<const char*, Measure> Measures[] = {
         {"FrameUpdate", FrameUpdate},
@@ -280,8 +291,9 @@ void Register() {
     };
     for (const auto& [name, measure] : Measures)
         for (const auto& [size, extent] : {std::pair{"full", Extent::Full}, std::pair{"quarter", Extent::Quarter}}) {
-            auto* benchmark = benchmark::RegisterBenchmark((std::string(name) + "/" + size).c_str(), measure, extent);
-            benchmark->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+            auto* benchmark =
+                Reported(benchmark::RegisterBenchmark((std::string(name) + "/" + size).c_str(), measure, extent),
+                         benchmark::kMillisecond, repetitionsGiven);
             // Each load is a whole start of the game.
             if (measure == LoadCity)
                 benchmark->Iterations(3);
@@ -289,15 +301,10 @@ void Register() {
             if (measure == PaintFrame || measure == PaintWholeFrame)
                 benchmark->MeasureProcessCPUTime()->UseRealTime()->Iterations(PaintedFrames);
         }
-    benchmark::RegisterBenchmark("DeliverXPToANewCity", DeliverXPToANewCity)
-        ->Unit(benchmark::kMillisecond)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true);
+    Reported(benchmark::RegisterBenchmark("DeliverXPToANewCity", DeliverXPToANewCity), benchmark::kMillisecond,
+             repetitionsGiven);
     for (const auto& [name, whole] : {std::pair{"TypesetCount/kept", false}, std::pair{"TypesetCount/whole", true}})
-        benchmark::RegisterBenchmark(name, TypesetCount, whole)
-            ->Unit(benchmark::kMicrosecond)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
+        Reported(benchmark::RegisterBenchmark(name, TypesetCount, whole), benchmark::kMicrosecond, repetitionsGiven);
 }
 
 /// The saves go to memory, so that the disk's flush is not what is measured.
@@ -321,10 +328,13 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
     Bench::KeepFilesInMemory();
+    const bool repetitionsGiven = std::any_of(argv + 1, argv + argc, [](const char* argument) {
+        return std::string_view(argument).starts_with("--benchmark_repetitions");
+    });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;
-    Bench::Register();
+    Bench::Register(repetitionsGiven);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     Bench::City::CloseAll();
