@@ -259,6 +259,10 @@ void City::LayOut() {
     game->Wait(1);
 
     Testing::Town town(*game);
+    if (extent == Extent::New) {
+        figures = CountCity();
+        return;
+    }
     figures.landBlocks = BuyLand(extent);
     ClearRocks();
     const GridSize size = Grid().Size();

@@ -7,8 +7,9 @@
 
 namespace Bench {
 
-/// How much of the island a city covers: all of it, or a quarter of the land blocks around the starting land.
-enum class Extent { Full = 1, Quarter = 4 };
+/// How much of the island a city covers: all of it, a quarter of the land blocks around the starting land, or only
+/// the starting land of a new game, with nothing built.
+enum class Extent { Full = 1, Quarter = 4, New };
 
 /// What a prepared city holds, counted when it was laid out.
 struct CityFigures {

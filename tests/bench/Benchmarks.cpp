@@ -3,6 +3,7 @@
 #include "bench/BenchCity.h"
 
 #include "city/controller/Harborview.h"
+#include "city/controller/ServerDeliveries.h"
 #include "city/state/MTRGameState.h"
 #include "city/state/MTRGameStats.h"
 #include "core/scheduling/Timing.h"
@@ -17,6 +18,7 @@
 #include "world/grid/IsometricIsland.h"
 #include "world/placement/Builder.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
@@ -172,6 +174,17 @@ void LoadCity(benchmark::State& state, Extent extent) {
     city.Kill();
 }
 
+/// The city on `level` with `xp` held, and no popup open, as a gain finds it.
+void PutOnLevel(int level, const Decimal& xp) {
+    MTRGameState& city = *MTRGameState::Instance();
+    while (PopupManager::Instance()->PopupIsOpen())
+        PopupManager::Instance()->CloseRecursive(false);
+    city.SetLevel(level);
+    Currencies balance = city.Balance();
+    balance.SetValue("XP", xp);
+    city.SetValue(MTRGameState::BalanceKey, balance);
+}
+
 /// XP earned by a city on level 5 that holds far more, which passes every level up to the highest that a load takes.
 void EarnXPFarAboveTheLevel(benchmark::State& state, Extent extent) {
     constexpr int Level = 5;
@@ -180,11 +193,7 @@ void EarnXPFarAboveTheLevel(benchmark::State& state, Extent extent) {
     MTRGameState& cityState = *MTRGameState::Instance();
     for (auto _ : state) {
         state.PauseTiming();
-        PopupManager::Instance()->CloseRecursive(false);
-        cityState.SetLevel(Level);
-        Currencies balance = cityState.Balance();
-        balance.SetValue("XP", HeldXP);
-        cityState.SetValue(MTRGameState::BalanceKey, balance);
+        PutOnLevel(Level, HeldXP);
         state.ResumeTiming();
         cityState.EarnCurrencies({"XP", 10});
         state.PauseTiming();
@@ -193,6 +202,46 @@ void EarnXPFarAboveTheLevel(benchmark::State& state, Extent extent) {
         state.ResumeTiming();
     }
     Describe(state, city);
+}
+
+/// The 10 XP that a city on level 20 lacks to leave it, which raises it by one level. From level 13 on, the step to
+/// the next level grows with the city's income.
+void EarnXPThroughOneLevel(benchmark::State& state, Extent extent) {
+    constexpr int Level = 20;
+    City& city = City::Open(extent);
+    MTRGameState& cityState = *MTRGameState::Instance();
+    for (auto _ : state) {
+        state.PauseTiming();
+        PutOnLevel(Level, cityState.Levels.at(Level).XP - 10);
+        state.ResumeTiming();
+        cityState.EarnCurrencies({"XP", 10});
+        state.PauseTiming();
+        if (cityState.Level() != Level + 1)
+            state.SkipWithError("the level was not raised by one");
+        state.ResumeTiming();
+    }
+    Describe(state, city);
+}
+
+/// 10^7 XP that the game server delivers to a new city, as its pull request delivers it: level 1 to beyond the table.
+void DeliverXPToANewCity(benchmark::State& state) {
+    constexpr std::int64_t DeliveredXP = 10'000'000;
+    City& city = City::Open(Extent::New);
+    MTRGameState& cityState = *MTRGameState::Instance();
+    int reached = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PutOnLevel(1, 0);
+        state.ResumeTiming();
+        ServerDeliveries::DeliverCurrencies({"XP", DeliveredXP});
+        state.PauseTiming();
+        reached = cityState.Level();
+        if (reached <= int(cityState.Levels.size()))
+            state.SkipWithError("the table's levels were not all passed");
+        state.ResumeTiming();
+    }
+    Describe(state, city);
+    state.counters["level"] = reached;
 }
 
 /// The top bar's residents count at 1280 x 720 as it climbs, each value a new text, measured and drawn as its label
@@ -216,7 +265,17 @@ void TypesetCount(benchmark::State& state, bool whole) {
     }
 }
 
-void Register() {
+/// In `unit`, as aggregates of 5 repetitions unless the command line says how many.
+benchmark::internal::Benchmark* Reported(benchmark::internal::Benchmark* benchmark, benchmark::TimeUnit unit,
+                                         bool repetitionsGiven) {
+    constexpr int Repetitions = 5;
+    benchmark->Unit(unit)->ReportAggregatesOnly(true);
+    if (!repetitionsGiven)
+        benchmark->Repetitions(Repetitions);
+    return benchmark;
+}
+
+void Register(bool repetitionsGiven) {
     using Measure = void (*)(benchmark::State&, Extent);
     constexpr std::pair<const char*, Measure> Measures[] = {
         {"FrameUpdate", FrameUpdate},
@@ -228,11 +287,13 @@ void Register() {
         {"PaintFrame", PaintFrame},
         {"PaintWholeFrame", PaintWholeFrame},
         {"EarnXPFarAboveTheLevel", EarnXPFarAboveTheLevel},
+        {"EarnXPThroughOneLevel", EarnXPThroughOneLevel},
     };
     for (const auto& [name, measure] : Measures)
         for (const auto& [size, extent] : {std::pair{"full", Extent::Full}, std::pair{"quarter", Extent::Quarter}}) {
-            auto* benchmark = benchmark::RegisterBenchmark((std::string(name) + "/" + size).c_str(), measure, extent);
-            benchmark->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+            auto* benchmark =
+                Reported(benchmark::RegisterBenchmark((std::string(name) + "/" + size).c_str(), measure, extent),
+                         benchmark::kMillisecond, repetitionsGiven);
             // Each load is a whole start of the game.
             if (measure == LoadCity)
                 benchmark->Iterations(3);
@@ -240,11 +301,10 @@ void Register() {
             if (measure == PaintFrame || measure == PaintWholeFrame)
                 benchmark->MeasureProcessCPUTime()->UseRealTime()->Iterations(PaintedFrames);
         }
+    Reported(benchmark::RegisterBenchmark("DeliverXPToANewCity", DeliverXPToANewCity), benchmark::kMillisecond,
+             repetitionsGiven);
     for (const auto& [name, whole] : {std::pair{"TypesetCount/kept", false}, std::pair{"TypesetCount/whole", true}})
-        benchmark::RegisterBenchmark(name, TypesetCount, whole)
-            ->Unit(benchmark::kMicrosecond)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
+        Reported(benchmark::RegisterBenchmark(name, TypesetCount, whole), benchmark::kMicrosecond, repetitionsGiven);
 }
 
 /// The saves go to memory, so that the disk's flush is not what is measured.
@@ -268,10 +328,13 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
     Bench::KeepFilesInMemory();
+    const bool repetitionsGiven = std::any_of(argv + 1, argv + argc, [](const char* argument) {
+        return std::string_view(argument).starts_with("--benchmark_repetitions");
+    });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return EXIT_FAILURE;
-    Bench::Register();
+    Bench::Register(repetitionsGiven);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     Bench::City::CloseAll();

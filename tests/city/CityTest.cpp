@@ -36,6 +36,32 @@ void CityTest::RestartCity(double secondsAway) {
     EXPECT_EQ(TakeLogged("gamestate value"), 0) << "the start had to repair a total";
 }
 
+void CityTest::RestartAndKeepCity() {
+    Restart();
+    keptFiles.emplace();
+    for (const char* files : {"data", "config"})
+        if (std::filesystem::exists(folder.Path() / files))
+            std::filesystem::copy(folder.Path() / files, keptFiles->Path() / files,
+                                  std::filesystem::copy_options::recursive);
+    keptClock = *clock;
+    EnterIsland();
+    ClosePopups();
+}
+
+void CityTest::StartKeptCity() {
+    Kill();
+    // The game reads its files at its first move, after this.
+    for (const char* files : {"data", "config"}) {
+        std::filesystem::remove_all(folder.Path() / files);
+        if (std::filesystem::exists(keptFiles->Path() / files))
+            std::filesystem::copy(keptFiles->Path() / files, folder.Path() / files,
+                                  std::filesystem::copy_options::recursive);
+    }
+    *clock = keptClock;
+    EnterIsland();
+    ClosePopups();
+}
+
 IsometricGrid& CityTest::Grid() {
     return *Stats().island->grid();
 }

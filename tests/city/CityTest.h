@@ -10,6 +10,8 @@
 #include "world/grid/IsometricGrid.h"
 #include "world/placement/Builder.h"
 
+#include <optional>
+
 namespace Testing {
 
 using namespace MTR;
@@ -20,6 +22,11 @@ protected:
     /// With the rocks cleared off the starting land.
     void StartCity();
     void RestartCity(double secondsAway = 0);
+    /// Restarts the city and keeps its files and clock as the quit left them, for `StartKeptCity`.
+    void RestartAndKeepCity();
+    /// The city kept last, started by a new process on a copy of its files at its clock: the same city from the same
+    /// seed, however the one started before went on.
+    void StartKeptCity();
 
     static MTRGameState& City() { return *MTRGameState::Instance(); }
     static MTRGameStats& Stats() { return *MTRGameStats::Instance(); }
@@ -71,6 +78,9 @@ protected:
 private:
     void EnterIsland();
     MTRBuilding& BuildFinished(const Template& source, GridIndex cell);
+
+    std::optional<TemporaryFolder> keptFiles;
+    Vantor::VirtualClock keptClock;
 };
 
 } // namespace Testing

@@ -51,7 +51,8 @@ void MTRGameState::OnCreate() {
 
 void MTRGameState::OnNewGameState() {
     GameState::OnNewGameState();
-    RecalculateRequiredXP(1);
+    // A new city has no income.
+    RecalculateRequiredXP(1, Currencies::Zero());
     SetLevel(1);
     SetValue(BalanceKey, InitialBalance);
     SetCurrenciesEarned(Currencies::Zero());

@@ -7,8 +7,6 @@
 #include "core/storage/StoredForward.h"
 #include "engine/audio/AudioClip.h"
 
-#include <optional>
-
 namespace MTR {
 
 /// The city's persistent state: level, balance and totals. The buildings keep the totals by adding their own changes;
@@ -135,21 +133,21 @@ protected:
 private:
     int LevelCount() const { return int(Levels.size()); }
     std::int64_t XPNeededToLeave(int level) const;
-    Decimal XPIncomePerMinute() const;
-    /// `xpPerMinute` is the city's XP income, worked out here when not given.
-    void RecalculateRequiredXP(int level, std::optional<Decimal> xpPerMinute = {});
+    static Decimal XPIncomePerMinute(const Currencies& profitPerHour);
+    /// From level 13 on the step grows with the city's income, `profitPerHour` as `CalculateProfitPerHour` gives it.
+    void RecalculateRequiredXP(int level, const Currencies& profitPerHour);
     void LoadRequiredXP();
     void SetUpLevelRewards();
     bool CanLeave(int level, const Decimal& xp) const;
     /// As far as `xp` reaches, announcing only the first few levels one by one.
     void RaiseLevels(const Decimal& xp);
-    void RaiseLevel();
+    void RaiseLevel(const Currencies& profitPerHour);
     /// As far as `xp` reaches, announced once, with the rewards of every level summed.
-    void RaiseLevelsTogether(const Decimal& xp);
+    void RaiseLevelsTogether(const Decimal& xp, const Currencies& profitPerHour);
     /// Only past the end of the table, where thresholds are evenly spaced.
     int LastLevelPastTheTable(int level, const Decimal& xp) const;
     Currencies RewardOfReaching(int level);
-    void CelebrateLevel(int level, const Currencies& reward);
+    void CelebrateLevel(int level, const Currencies& reward, const Currencies& profitPerHour);
     static void TopUpGold(Currencies& reward);
     void AnnounceLevel(int level, const Currencies& reward);
 

@@ -131,16 +131,16 @@ std::int64_t MTRGameState::XPNeededToLeave(int level) const {
     return level < LevelCount() ? Levels.at(level).XP : XPNeededForGeneratedLevel(level);
 }
 
-Decimal MTRGameState::XPIncomePerMinute() const {
-    return CalculateProfitPerHour().GetValue(XP) / 60;
+Decimal MTRGameState::XPIncomePerMinute(const Currencies& profitPerHour) {
+    return profitPerHour.GetValue(XP) / 60;
 }
 
-void MTRGameState::RecalculateRequiredXP(int level, std::optional<Decimal> xpPerMinute) {
+void MTRGameState::RecalculateRequiredXP(int level, const Currencies& profitPerHour) {
     if (level < 0 || level >= LevelCount())
         return;
     Decimal step = level == 0 ? 0 : BASE_XP_PER_LEVEL[std::min<std::size_t>(level, BASE_XP_PER_LEVEL.size() - 1)];
     if (level > LastFixedStep) {
-        const Decimal income = xpPerMinute ? *xpPerMinute : XPIncomePerMinute();
+        const Decimal income = XPIncomePerMinute(profitPerHour);
         step += income * level * Decimal(FactorMinutesPerLevel + FactorMinutesPerLevelPerLevel * float(level));
     }
     step *= Decimal(MTRVariables::FactorForUpLevellingSpeed());
@@ -161,8 +161,10 @@ void MTRGameState::LoadRequiredXP() {
     if (storedCount == LevelCount())
         return;
 
+    // Only the steps that grow with the income read it, and it walks every tile.
+    const Currencies profitPerHour = Level() > LastFixedStep ? CalculateProfitPerHour() : Currencies::Zero();
     for (int level = storedCount; level <= Level(); ++level)
-        RecalculateRequiredXP(level);
+        RecalculateRequiredXP(level, profitPerHour);
     StoredArray thresholds;
     for (const LevelDefinition& level : Levels)
         thresholds.Add(level.XP);
@@ -192,29 +194,32 @@ bool MTRGameState::CanLeave(int level, const Decimal& xp) const {
 }
 
 void MTRGameState::RaiseLevels(const Decimal& xp) {
+    if (!CanLeave(Level(), xp))
+        return;
+    // It walks every tile. Nothing in a gain changes a building, so the thresholds and the level-up events of all its
+    // levels take the same, worked out once here; the next gain works it out afresh.
+    const Currencies profitPerHour = CalculateProfitPerHour();
     for (int announced = 1; CanLeave(Level(), xp); ++announced) {
         if (announced == MostLevelUpsAnnounced)
-            return RaiseLevelsTogether(xp);
-        RaiseLevel();
+            return RaiseLevelsTogether(xp, profitPerHour);
+        RaiseLevel(profitPerHour);
     }
 }
 
-void MTRGameState::RaiseLevel() {
+void MTRGameState::RaiseLevel(const Currencies& profitPerHour) {
     const int newLevel = Level() + 1;
-    RecalculateRequiredXP(newLevel);
+    RecalculateRequiredXP(newLevel, profitPerHour);
     SetLevel(newLevel);
     const Currencies reward = RewardOfReaching(newLevel);
-    CelebrateLevel(newLevel, reward);
+    CelebrateLevel(newLevel, reward, profitPerHour);
 }
 
-void MTRGameState::RaiseLevelsTogether(const Decimal& xp) {
+void MTRGameState::RaiseLevelsTogether(const Decimal& xp, const Currencies& profitPerHour) {
     int level = Level();
     Currencies reward;
-    // Each threshold of the table is worked out from the one before, as its level is reached. No building changes
-    // meanwhile, so the city's income is the same for all, and is worked out once: it walks every tile.
-    const Decimal xpPerMinute = XPIncomePerMinute();
+    // Each threshold of the table is worked out from the one before, as its level is reached.
     while (level < LevelCount() && CanLeave(level, xp)) {
-        RecalculateRequiredXP(++level, xpPerMinute);
+        RecalculateRequiredXP(++level, profitPerHour);
         reward += RewardOfReaching(level);
     }
     // Beyond it they are evenly spaced, so that a division counts the levels.
@@ -222,7 +227,7 @@ void MTRGameState::RaiseLevelsTogether(const Decimal& xp) {
     if (last > level)
         reward += Currencies(Gold, GoldPastTheTable(level, last));
     SetLevel(last);
-    CelebrateLevel(last, reward);
+    CelebrateLevel(last, reward, profitPerHour);
 }
 
 int MTRGameState::LastLevelPastTheTable(int level, const Decimal& xp) const {
@@ -241,8 +246,8 @@ Currencies MTRGameState::RewardOfReaching(int level) {
     return reward;
 }
 
-void MTRGameState::CelebrateLevel(int level, const Currencies& reward) {
-    Trackers::Instance().Track(LevelUp());
+void MTRGameState::CelebrateLevel(int level, const Currencies& reward, const Currencies& profitPerHour) {
+    Trackers::Instance().Track(LevelUp(profitPerHour));
     if (MTRAudioManager* audio = MTRAudioManager::InstanceIfAvailable())
         audio->PlayLevelUp(*this);
     GiveCurrencies(reward);

@@ -9,17 +9,23 @@ namespace {
 
 struct Generator {
     std::mt19937_64 bits{std::random_device()()};
+    std::function<std::uint64_t()> drawnFrom;
 };
 
 // The standard fixes the generator's output but not that of its distributions, so the ranges are made here.
 std::uint64_t NextBits() {
-    return Process::State<Generator>().bits();
+    Generator& generator = Process::State<Generator>();
+    return generator.drawnFrom ? generator.drawnFrom() : generator.bits();
 }
 
 } // namespace
 
 void Seed(std::uint64_t seed) {
     Process::State<Generator>().bits.seed(seed);
+}
+
+void DrawFrom(std::function<std::uint64_t()> bits) {
+    Process::State<Generator>().drawnFrom = std::move(bits);
 }
 
 int Range(int min, int max) {

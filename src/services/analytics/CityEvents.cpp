@@ -14,9 +14,10 @@ MTRGameState& City() {
     return *Ref<MTRGameState>(MTRGameState::Instance());
 }
 
+/// Of the land on the island, beside the city state.
 int UnlockedLandBlocks() {
-    const std::vector<MTRExpansions*> land = SceneObject::FindAll<MTRExpansions>();
-    return land.empty() ? 0 : land.front()->UnlockedBlocks();
+    const auto* land = City().Object().GetComponent<MTRExpansions>();
+    return land ? land->UnlockedBlocks() : 0;
 }
 
 } // namespace
@@ -34,8 +35,10 @@ TrackingRecord CurrencyExchanged::Convert(const ITrackingEvent& kind) const {
     return Answer(kind, GoogleEvent("Gold plus", "Exchange office", Format("XP Level {0}", XPLevel), int(Gold)));
 }
 
-LevelUp::LevelUp()
-    : Level(City().Level()), ProfitPerHour(City().CalculateProfitPerHour().GetValue(CurrencyNames::Cash).ToInt64()),
+LevelUp::LevelUp() : LevelUp(City().CalculateProfitPerHour()) {}
+
+LevelUp::LevelUp(const Currencies& profitPerHour)
+    : Level(City().Level()), ProfitPerHour(profitPerHour.GetValue(CurrencyNames::Cash).ToInt64()),
       Expansions(UnlockedLandBlocks()), Population(City().Population()), Happiness(City().Happiness()),
       Jobs(City().Jobs()), MinutesPlayed(int(City().TotalMinutesPlayed())) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/economy/Currencies.h"
 #include "services/analytics/IGameEvent.h"
 
 // Each of these reads the city's state when it is made, not when it is sent.
@@ -32,6 +33,9 @@ public:
 class LevelUp : public IGameEvent {
 public:
     LevelUp();
+    /// With the city's profit per hour as `MTRGameState::CalculateProfitPerHour` gave it, which walks every tile: a
+    /// gain through several levels works it out once for all.
+    explicit LevelUp(const Currencies& profitPerHour);
     std::vector<TrackingRecord> ConvertToMany(const ITrackingEvent& kind) const override;
 
     const int Level;

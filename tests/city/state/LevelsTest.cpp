@@ -1,9 +1,11 @@
 #include "city/CityTest.h"
 #include "city/scenery/MTRScenery.h"
+#include "engine/base/Random.h"
 #include "platform/AndroidBridge.h"
 #include "ui/popups/PopupManager.h"
 
 #include <cmath>
+#include <map>
 
 namespace Testing {
 namespace {
@@ -69,6 +71,8 @@ TEST_F(LevelsTest, RewardsGrowEveryFiveLevelsAndMakeUpForLevelsWithoutABuilding)
 struct Announcements {
     /// "Level n" of each level-up's figures.
     std::vector<std::string> levelUps;
+    /// The figures of each level-up, "label: value", by its "Level n".
+    std::map<std::string, std::vector<std::string>> figures;
     /// "XP Level n" of each gold reward, with its gold.
     std::vector<std::string> rewardedLevels;
     std::int64_t rewardedGold = 0;
@@ -86,8 +90,13 @@ Announcements EarnOnTheHud(const Currencies& amount) {
             ++told.popups;
         if (call.member != "sendEvent")
             return;
-        if (call.Argument<std::string>(0) == "Level up" && call.Argument<std::string>(2) == "Jobs")
-            told.levelUps.push_back(call.Argument<std::string>(1));
+        if (call.Argument<std::string>(0) == "Level up") {
+            const std::string level = call.Argument<std::string>(1);
+            if (call.Argument<std::string>(2) == "Jobs")
+                told.levelUps.push_back(level);
+            told.figures[level].push_back(call.Argument<std::string>(2) + ": " +
+                                          std::to_string(call.Argument<std::int64_t>(3)));
+        }
         if (call.Argument<std::string>(1) == "Uplevelling") {
             told.rewardedLevels.push_back(call.Argument<std::string>(2));
             told.rewardedGold += call.Argument<std::int64_t>(3);
@@ -100,25 +109,134 @@ Announcements EarnOnTheHud(const Currencies& amount) {
     return told;
 }
 
-/// Cities that the load takes, each earning XP that passes a few levels or very many. The first few level-ups are
-/// announced one by one, the rest together with the last; every level is paid as the rules pay it, at once, and the
-/// next start loads what was saved.
+/// What a level-up reports of the city, read from the city as it is now.
+std::vector<std::string> FiguresOfTheCity() {
+    MTRGameState& city = *MTRGameState::Instance();
+    const std::pair<const char*, std::int64_t> figures[] = {
+        {"Cash profit per hour", city.CalculateProfitPerHour().GetValue("Cash").ToInt64()},
+        {"Expansions purchased", MTRGameStats::Instance()->expansions->UnlockedBlocks()},
+        {"Population", city.Population()},
+        {"Happiness", city.Happiness()},
+        {"Jobs", city.Jobs()},
+        {"Minutes played", city.TotalMinutesPlayed()},
+    };
+    std::vector<std::string> lines;
+    for (const auto& [label, value] : figures)
+        lines.push_back(std::string(label) + ": " + std::to_string(value));
+    return lines;
+}
+
+/// Of a gain from `from` to `reached`: the first few levels one by one, and the last.
+std::vector<std::string> AnnouncedLevels(int from, int reached) {
+    constexpr std::size_t MostAnnounced = 5;
+    std::vector<std::string> levels;
+    for (int level = from + 1; level <= reached; ++level)
+        if (levels.size() + 1 < MostAnnounced || level == reached)
+            levels.push_back(std::to_string(level));
+    return levels;
+}
+
+/// Checks what the player was told of a gain from `from`: the first four levels and the last, each with its popup,
+/// its gold and the figures of the city as it is.
+void ExpectAnnounced(const Announcements& told, int from, const Currencies& paid) {
+    std::vector<std::string> levelUps;
+    std::vector<std::string> rewardedLevels;
+    for (const std::string& level : AnnouncedLevels(from, MTRGameState::Instance()->Level())) {
+        levelUps.push_back("Level " + level);
+        rewardedLevels.push_back("XP Level " + level);
+        EXPECT_EQ(told.figures.at("Level " + level), FiguresOfTheCity()) << level;
+    }
+    EXPECT_EQ(told.levelUps, levelUps);
+    EXPECT_EQ(told.rewardedLevels, rewardedLevels);
+    EXPECT_EQ(told.popups, int(levelUps.size()));
+    EXPECT_EQ(paid.GetValue("Gold"), told.rewardedGold);
+}
+
+/// Chance fixed, so that each draw of a reward gives its least or its most, however many numbers it takes.
+struct Chance {
+    const char* what;
+    std::uint64_t bits;
+};
+constexpr Chance Least = {"each draw its least", 0};
+constexpr Chance Most = {"each draw its most", ~std::uint64_t(0)};
+
+/// Two cities from the same files and seed: one gains through many levels at once, the other through the same levels
+/// one at a time, each gain just the XP that its level takes, and then the XP that the first was left with. They are
+/// paid the same in every currency, with chance fixed, and the first is told of only a few of its levels.
 TEST_F(LevelsTest, AGainThroughManyLevelsIsAnnouncedAFewTimesAndPaidInFull) {
     struct Case {
         const char* what;
         int level;
-        Decimal xp;
         Decimal gain;
+        int leastPassed;
     };
-    const std::vector<Case> cases = {
-        // 200 + (2700 - 200) / 5 = 700 leaves levels 1, 2 and 3.
-        {"three levels at once", 1, 0, 2700},
-        {"across the end of the table", 4, 700, 500'000'000},
-        {"XP far above the level", 5, 1'000'000'000'000'000, 10},
-        {"XP at the bound", 5, MTRGameState::MostOfACurrency, 10},
-        {"the highest level", MTRGameState::HighestLevel, MTRGameState::MostOfACurrency, 10},
+    const Case cases[] = {
+        {"three levels at once", 1, 2700, 3},
+        {"through levels whose steps grow with the income", 10, 1'000'000, 20},
+        {"across the end of the table", 95, 20'000'000, 30},
     };
-    constexpr std::size_t MostAnnounced = 5;
+    StartCity();
+    // An income of XP, so that the steps from level 13 on grow with it, and of cash, which the level-ups report.
+    Build("vegetable_farm", {40, 70});
+    ASSERT_GT(City().CalculateProfitPerHour().GetValue("XP"), 0);
+    for (const Case& at : cases) {
+        while (City().Level() < at.level)
+            LevelUp();
+        ClosePopups();
+        RestartAndKeepCity();
+        for (const Chance& chance : {Least, Most}) {
+            SCOPED_TRACE(std::string(at.what) + ", " + chance.what);
+            if (chance.bits != Least.bits)
+                StartKeptCity();
+            ASSERT_EQ(City().Level(), at.level);
+            const Currencies before = City().Balance();
+
+            Random::DrawFrom([bits = chance.bits] { return bits; });
+            const Announcements told = EarnOnTheHud(XP(at.gain));
+            Random::DrawFrom({});
+            const int reached = City().Level();
+            const Currencies atOnce = City().Balance();
+            ASSERT_GE(reached, at.level + at.leastPassed);
+            EXPECT_LT(Has("XP"), Threshold(reached));
+            EXPECT_GE(Has("XP"), Threshold(reached - 1));
+            ExpectAnnounced(told, at.level, atOnce - before);
+            ASSERT_GT(City().CalculateProfitPerHour().GetValue("XP"), 0);
+            RestartCity();
+            EXPECT_EQ(City().Level(), reached);
+            EXPECT_EQ(City().Balance(), atOnce);
+
+            StartKeptCity();
+            Random::DrawFrom([bits = chance.bits] { return bits; });
+            Announcements toldOneByOne;
+            while (City().Level() < reached) {
+                Announcements step = EarnOnTheHud(XP(Threshold(City().Level()) - Has("XP")));
+                toldOneByOne.figures.merge(step.figures);
+                ClosePopups();
+            }
+            City().EarnCurrencies(XP(atOnce.GetValue("XP") - Has("XP")));
+            Random::DrawFrom({});
+            EXPECT_EQ(City().Level(), reached);
+            for (const char* currency : {"Cash", "Gold", "XP"})
+                EXPECT_EQ(Has(currency), atOnce.GetValue(currency)) << currency;
+            for (const auto& [level, figures] : told.figures)
+                EXPECT_EQ(toldOneByOne.figures[level], figures) << level;
+        }
+    }
+}
+
+/// XP far beyond the level, which takes the city as far as a load takes it: told of a few levels, paid the gold of
+/// every level past the table, each of their draws as fair as one of its own, and loaded again as it was saved.
+TEST_F(LevelsTest, XPFarAboveTheLevelIsRaisedAsFarAsALoadTakesAndDrawsFairGold) {
+    struct Case {
+        const char* what;
+        int level;
+        Decimal xp;
+    };
+    const Case cases[] = {
+        {"XP far above the level", 5, 1'000'000'000'000'000},
+        {"XP at the bound", 5, MTRGameState::MostOfACurrency},
+        {"the highest level", MTRGameState::HighestLevel, MTRGameState::MostOfACurrency},
+    };
     StartCity();
     for (const Case& at : cases) {
         SCOPED_TRACE(at.what);
@@ -126,62 +244,41 @@ TEST_F(LevelsTest, AGainThroughManyLevelsIsAnnouncedAFewTimesAndPaidInFull) {
         Currencies balance = City().Balance();
         balance.SetValue("XP", at.xp);
         City().SetValue(MTRGameState::BalanceKey, balance);
-        RestartCity();
-        ASSERT_EQ(City().Level(), at.level);
+        RestartAndKeepCity();
         const Currencies before = City().Balance();
 
-        const Announcements told = EarnOnTheHud(XP(at.gain));
-        ASSERT_LE(told.popups, MostAnnounced);
-
-        const int reached = City().Level();
-        EXPECT_TRUE(reached == MTRGameState::HighestLevel || Has("XP") < Threshold(reached)) << reached;
-        if (reached > at.level) {
+        // The gold of the levels that draw theirs, with chance as it comes and with each draw its least and its most.
+        std::vector<Decimal> gold;
+        for (const std::optional<Chance> chance :
+             {std::optional<Chance>(), std::optional(Least), std::optional(Most)}) {
+            if (chance) {
+                StartKeptCity();
+                Random::DrawFrom([bits = chance->bits] { return bits; });
+            }
+            ASSERT_EQ(City().Level(), at.level);
+            const Announcements told = EarnOnTheHud(XP(10));
+            Random::DrawFrom({});
+            const int reached = City().Level();
+            EXPECT_TRUE(reached == MTRGameState::HighestLevel || Has("XP") < Threshold(reached)) << reached;
             EXPECT_GE(Has("XP"), Threshold(reached - 1)) << reached;
-        }
-        std::vector<std::string> levels;
-        for (int level = at.level + 1; level <= reached; ++level)
-            if (levels.size() + 1 < MostAnnounced || level == reached)
-                levels.push_back(std::to_string(level));
-        std::vector<std::string> levelUps;
-        std::vector<std::string> rewardedLevels;
-        for (const std::string& level : levels) {
-            levelUps.push_back("Level " + level);
-            rewardedLevels.push_back("XP Level " + level);
-        }
-        EXPECT_EQ(told.levelUps, levelUps);
-        EXPECT_EQ(told.rewardedLevels, rewardedLevels);
-        EXPECT_EQ(told.popups, int(levels.size()));
-
-        // Every level's reward, the random gold of levels past the table drawn for each.
-        const int tableEnd = int(City().Levels.size());
-        Decimal cash;
-        Decimal gold;
-        std::int64_t drawn = 0;
-        for (int level = at.level + 1; level <= reached; ++level) {
-            if (level <= tableEnd) {
-                const bool unlocks = std::ranges::any_of(
-                    Stats().AllBuildings(), [&](const MTRBuilding* offer) { return offer->unlockLevel == level; });
-                cash += 20000 + 5000 * (level / 5);
-                gold += unlocks || level == tableEnd ? 1 : 4;
-            } else if (level % 10 == 0 || level % 10 == 5) {
-                gold += level % 10 == 0 ? 20 : 10;
-            } else {
-                ++drawn;
+            ExpectAnnounced(told, at.level, City().Balance() - before);
+            gold.push_back(Has("Gold"));
+            if (!chance) {
+                const Currencies saved = City().Balance();
+                RestartCity();
+                EXPECT_EQ(City().Level(), reached);
+                EXPECT_EQ(City().Balance(), saved);
             }
         }
-        const Currencies paid = City().Balance() - before;
-        EXPECT_EQ(paid.GetValue("Cash"), cash);
-        EXPECT_EQ(paid.GetValue("Gold"), told.rewardedGold);
-        const double random = (paid.GetValue("Gold") - gold).ToDouble();
-        EXPECT_GE(random, 2.0 * double(drawn));
-        EXPECT_LE(random, 5.0 * double(drawn));
-        // A draw of 2 to 5 has a variance of 1.25.
-        EXPECT_NEAR(random, 3.5 * double(drawn), 6 * std::sqrt(1.25 * double(drawn)) + 1);
-
-        const Currencies saved = City().Balance();
-        RestartCity();
-        EXPECT_EQ(City().Level(), reached);
-        EXPECT_EQ(City().Balance(), saved);
+        // A draw gives 2 to 5, with a variance of 1.25.
+        const double draws = ((gold[2] - gold[1]) / 3).ToDouble();
+        const double drawn = (gold[0] - gold[1]).ToDouble() + 2 * draws;
+        EXPECT_GE(drawn, 2 * draws);
+        EXPECT_LE(drawn, 5 * draws);
+        EXPECT_NEAR(drawn, 3.5 * draws, 6 * std::sqrt(1.25 * draws) + 1);
+        if (at.level < MTRGameState::HighestLevel) {
+            EXPECT_GT(draws, 100'000);
+        }
     }
 }
 
@@ -233,12 +330,15 @@ TEST_F(LevelsTest, FromLevelThirteenAStepGrowsWithTheIncomeOfThatMomentAndIsThen
     GridTile* shop = Rules().FinishBuild();
     while (City().Level() < 13)
         LevelUp();
+    // The next gain reads the income afresh, which the shop took with it.
     Rules().DestroyTile(shop);
+    LevelUp();
     RestartCity();
 
     EXPECT_EQ(City().Levels[12].XP - City().Levels[11].XP, 688);
     // 783 + 1 × 13 × (0.1 + 0.175 × 13) = 813.875
     EXPECT_EQ(City().Levels[13].XP - City().Levels[12].XP, 813);
+    EXPECT_EQ(City().Levels[14].XP - City().Levels[13].XP, 884);
 }
 
 TEST_F(LevelsTest, AStepOfAnyIncomeKeepsTheThresholdWithinWhatABalanceHolds) {

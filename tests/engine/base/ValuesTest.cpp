@@ -76,3 +76,17 @@ TEST_F(RandomTest, ASeedRepeatsAndIntegerRangesLeaveOutTheirEnd) {
     EXPECT_EQ(std::set(numbers.begin(), numbers.end()), (std::set{-1, 0, 1}));
     EXPECT_EQ(Random::Range(4, 4), 4);
 }
+
+TEST_F(RandomTest, NumbersDrawnFromGivenBitsComeToWhatTheyMakeUntilTheGeneratorIsBack) {
+    Random::Seed(7);
+    const int first = Random::Range(0, 1000);
+    Random::DrawFrom([] { return ~std::uint64_t(0); });
+    EXPECT_EQ(Random::Range(2, 6), 5);
+    EXPECT_EQ(Random::Value(), 1.f);
+    Random::DrawFrom([] { return std::uint64_t(0); });
+    EXPECT_EQ(Random::Range(2, 6), 2);
+    EXPECT_EQ(Random::NextDouble(), 0.0);
+    Random::DrawFrom({});
+    Random::Seed(7);
+    EXPECT_EQ(Random::Range(0, 1000), first);
+}
