@@ -18,6 +18,13 @@ protected:
     }
 
     /// With exactly the XP that it takes, so that nothing is damped. Gives what the level paid.
+    static std::vector<std::int64_t> Thresholds() {
+        std::vector<std::int64_t> thresholds;
+        for (const LevelDefinition& level : City().Levels)
+            thresholds.push_back(level.XP);
+        return thresholds;
+    }
+
     static Currencies LevelUp() {
         const int level = City().Level();
         const std::int64_t threshold = Threshold(level);
@@ -152,17 +159,20 @@ void ExpectAnnounced(const Announcements& told, int from, const Currencies& paid
     EXPECT_EQ(paid.GetValue("Gold"), told.rewardedGold);
 }
 
-/// Chance fixed, so that each draw of a reward gives its least or its most, however many numbers it takes.
+/// Chance fixed, so that each draw of a reward gives the same amount, however many numbers it takes.
 struct Chance {
     const char* what;
     std::uint64_t bits;
 };
 constexpr Chance Least = {"each draw its least", 0};
 constexpr Chance Most = {"each draw its most", ~std::uint64_t(0)};
+/// Between the two, so that a draw's bits differ: of each pair the lower alone.
+constexpr Chance OneAboveTheLeast = {"each draw one above its least", 0x5555'5555'5555'5555};
 
 /// Two cities from the same files and seed: one gains through many levels at once, the other through the same levels
 /// one at a time, each gain just the XP that its level takes, and then the XP that the first was left with. They are
-/// paid the same in every currency, with chance fixed, and the first is told of only a few of its levels.
+/// paid the same in every currency, with chance fixed, work out the same thresholds, and the first is told of only a
+/// few of its levels.
 TEST_F(LevelsTest, AGainThroughManyLevelsIsAnnouncedAFewTimesAndPaidInFull) {
     struct Case {
         const char* what;
@@ -184,7 +194,7 @@ TEST_F(LevelsTest, AGainThroughManyLevelsIsAnnouncedAFewTimesAndPaidInFull) {
             LevelUp();
         ClosePopups();
         RestartAndKeepCity();
-        for (const Chance& chance : {Least, Most}) {
+        for (const Chance& chance : {Least, Most, OneAboveTheLeast}) {
             SCOPED_TRACE(std::string(at.what) + ", " + chance.what);
             if (chance.bits != Least.bits)
                 StartKeptCity();
@@ -196,6 +206,7 @@ TEST_F(LevelsTest, AGainThroughManyLevelsIsAnnouncedAFewTimesAndPaidInFull) {
             Random::DrawFrom({});
             const int reached = City().Level();
             const Currencies atOnce = City().Balance();
+            const std::vector<std::int64_t> thresholds = Thresholds();
             ASSERT_GE(reached, at.level + at.leastPassed);
             EXPECT_LT(Has("XP"), Threshold(reached));
             EXPECT_GE(Has("XP"), Threshold(reached - 1));
@@ -218,6 +229,7 @@ TEST_F(LevelsTest, AGainThroughManyLevelsIsAnnouncedAFewTimesAndPaidInFull) {
             EXPECT_EQ(City().Level(), reached);
             for (const char* currency : {"Cash", "Gold", "XP"})
                 EXPECT_EQ(Has(currency), atOnce.GetValue(currency)) << currency;
+            EXPECT_EQ(Thresholds(), thresholds);
             for (const auto& [level, figures] : told.figures)
                 EXPECT_EQ(toldOneByOne.figures[level], figures) << level;
         }
