@@ -49,14 +49,16 @@ public:
     /// See the table in SaveFolder.cpp.
     void CountStartAsFailed();
     /// The start lived through its first frames: what `CountStartAsFailed` counted is taken back, a failure of the
-    /// file before struck once and is forgotten, and the files passed over on the way stay passed over for good.
+    /// file before struck once and is forgotten, and the files passed over on the way stay passed over for good. The
+    /// city has then started from a file, and `OpenedAFailedFile` is false.
     void MarkOpenedStarted();
     /// The start ended in a normal quit before it was over: what `CountStartAsFailed` counted is taken back.
     void TakeBackStart();
     /// Whether `Load` found no file that had not failed to start, and took the best of them again.
     bool OpenedAFailedFile() const { return openedFailed; }
-    /// Replaces the version's file, whole or not at all. Throws when it fails.
-    void Write(const StoredDictionary& root, std::int64_t version) const;
+    /// Replaces the version's file, whole or not at all. Throws when it fails. The root held is then that file's, and
+    /// the next `CountStartAsFailed` counts the start against it, as the next load takes it.
+    void Write(const StoredDictionary& root, std::int64_t version);
 
     /// Of any file, readable or not; 0 when there is none.
     std::int64_t HighestVersion() const;

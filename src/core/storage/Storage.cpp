@@ -175,7 +175,7 @@ void Storage::CityStartQuit() {
 
 bool Storage::CityFailedFromEveryFile() {
     const std::unique_ptr<Storage>& city = Cached(StorageLifecycle::Game);
-    return city && city->failedFileOpened;
+    return city && city->folder->OpenedAFailedFile();
 }
 
 std::optional<DateTime> Storage::TakeOlderCityOpened() {
@@ -273,7 +273,6 @@ void Storage::Load() {
         olderFileOpened = UpdateTimestamp();
     writeAboveOpened = folder->OpenedARefusedFile();
     damagedFileKept = folder->OpenedARefusedFile() || folder->OpenedNothing();
-    failedFileOpened = folder->OpenedAFailedFile();
 }
 
 void Storage::ChooseVersion() {

@@ -115,7 +115,6 @@ private:
     StoredDictionary root;
     std::optional<DateTime> olderFileOpened;
     bool damagedFileKept = false;
-    bool failedFileOpened = false;
     /// The load took a file without what was refused in it: the next save goes above that file, which stays as it was.
     bool writeAboveOpened = false;
 };

@@ -39,6 +39,8 @@ namespace fs = std::filesystem;
 
 constexpr double Day = 86'400;
 constexpr int Versions = 4;
+/// A pause this long returns to the loading screen.
+constexpr double LongerThanAnIdleReset = 20 * 60;
 
 /// One value put in place of what a saved city holds, along a path of keys from the root. A key that the city lacks
 /// stands for the last one that begins with it, and an empty last key replaces that whole entry.
@@ -841,9 +843,25 @@ TEST_F(DamagedCityTest, StartsThatDieFromEveryFileSayOnTheLoadingScreenThatTheCi
     for (const auto& [name, bytes] : whole)
         EXPECT_EQ(SaveFiles().at(name), bytes) << name;
 
-    // A start that lives has started: the newest city, and no more notice.
+    // A start that lives has started: the newest city, and no more notice, also on a return to the loading screen.
     ExpectTheWholeCity(NewestBalance(whole), "after every file failed");
     EXPECT_FALSE(game->Shows(Localization::Get("city_not_started")));
+    game->SetPaused(true);
+    game->Skip(LongerThanAnIdleReset);
+    game->SetPaused(false);
+    EXPECT_FALSE(showsNotice());
+    const Files played = SaveFiles();
+
+    // Starts in this run, after the return, count against the file last saved, and the older file may be fallen back
+    // to again.
+    EnterTheIsland();
+    Kill();
+    EnterTheIsland();
+    Kill();
+    EXPECT_FALSE(showsNotice());
+    StartOnIsland();
+    EXPECT_TRUE(game->Shows(OlderSaveNotice(Older(played))));
+    TakeLogged("Unable to load dictionary to");
     Restart(Day);
     EXPECT_FALSE(showsNotice());
 }
