@@ -178,6 +178,11 @@ bool Storage::CityFailedFromEveryFile() {
     return city && city->folder->OpenedAFailedFile();
 }
 
+bool Storage::CitySaved() {
+    const std::unique_ptr<Storage>& city = Cached(StorageLifecycle::Game);
+    return city && city->written && Process::State<Trees>().saving == Saving::Everything;
+}
+
 std::optional<DateTime> Storage::TakeOlderCityOpened() {
     const std::unique_ptr<Storage>& city = Cached(StorageLifecycle::Game);
     return city ? std::exchange(city->olderFileOpened, std::nullopt) : std::nullopt;
@@ -292,7 +297,9 @@ void Storage::ChooseVersion() {
 void Storage::Write() {
     try {
         ChooseVersion();
+        written = false;
         folder->Write(root, Version());
+        written = true;
         folder->DeleteOldVersions();
     } catch (const std::exception& failure) {
         if (ExceptionMeansFullDisk(failure))

@@ -13,6 +13,7 @@
 #include "engine/base/Directories.h"
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
+#include "engine/render/SoftwareCanvas.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Localization.h"
 #include "engine/widgets/WidgetRoot.h"
@@ -864,6 +865,41 @@ TEST_F(DamagedCityTest, StartsThatDieFromEveryFileSayOnTheLoadingScreenThatTheCi
     TakeLogged("Unable to load dictionary to");
     Restart(Day);
     EXPECT_FALSE(showsNotice());
+}
+
+/// The game ends as when its picture cannot be painted for good, where the city is not saved: it says that the earlier
+/// saves are kept, not that the city is saved, and they are.
+TEST_F(DamagedCityTest, APictureThatCannotBePaintedWhereTheCityIsNotSavedSaysTheEarlierSavesAreKept) {
+    /// Its painting fails in every frame.
+    class NoPicture : public SoftwareCanvas {
+    public:
+        void Paint(const DrawList&) override { throw std::runtime_error("no picture"); }
+    };
+    PlaySeveralDays();
+    const Files whole = SaveFiles();
+    for (const bool startFailed : {true, false}) {
+        SCOPED_TRACE(startFailed ? "after a start that failed" : "on the loading screen");
+        if (startFailed) {
+            fault = Fault::EveryStart;
+            StartOnIsland();
+            EXPECT_EQ(TakeLogged(PlantedFailure), 1);
+            ASSERT_TRUE(game->Shows(Localization::Get("island_failed_to_load")));
+        } else {
+            game->WaitUntilTappable("PlayButton");
+        }
+        NoPicture canvas;
+        game->Host().PaintOn(canvas, PictureFailedLine);
+        for (int frame = 0; frame < 600 && !game->Host().HasQuit(); ++frame)
+            game->Host().Step();
+        EXPECT_TRUE(game->Host().HasQuit());
+        EXPECT_EQ(TakeLogged("no picture"), 1);
+        EXPECT_EQ(TakeLogged(Localization::Get("picture_failed_kept")), 1);
+        EXPECT_EQ(TakeLogged(Localization::Get("picture_failed")), 0);
+        fault = Fault::None;
+        Kill();
+        for (const auto& [name, bytes] : whole)
+            EXPECT_EQ(SaveFiles().at(name), bytes) << name;
+    }
 }
 
 TEST_F(DamagedCityTest, WhatFailsBesideTheIslandsStartLeavesItsCityWhole) {
