@@ -867,6 +867,46 @@ TEST_F(DamagedCityTest, StartsThatDieFromEveryFileSayOnTheLoadingScreenThatTheCi
     EXPECT_FALSE(showsNotice());
 }
 
+/// The failure's notice stays up through a long pause, after which the game returns to the loading screen, and the
+/// player presses Play again.
+TEST_F(DamagedCityTest, AStartAfterAReturnFromAStartThatFailedIsWatchedAsTheFirst) {
+    PlaySeveralDays();
+    const Files whole = SaveFiles();
+    fault = Fault::EveryStart;
+    StartOnIsland();
+    EXPECT_EQ(TakeLogged(PlantedFailure), 1);
+    ASSERT_TRUE(game->Shows(Localization::Get("island_failed_to_load")));
+    game->SetPaused(true);
+    game->Skip(LongerThanAnIdleReset);
+    game->SetPaused(false);
+    game->WaitUntilTappable("PlayButton");
+
+    // It fails as the first did: said, counted, and with nothing saved.
+    game->Tap("PlayButton");
+    game->WaitUntil([this] { return game->Shows(Localization::Get("island_failed_to_load")); }, "the notice");
+    EXPECT_EQ(TakeLogged(PlantedFailure), 1);
+    game->SetPaused(true);
+    game->SetPaused(false);
+    Restart();
+    for (const auto& [name, bytes] : whole)
+        EXPECT_EQ(SaveFiles().at(name), bytes) << name;
+    EXPECT_NE(FailedStarts().value_or("").find("suspect "), std::string::npos);
+
+    // And one that lives after such a return starts the city.
+    StartOnIsland();
+    EXPECT_EQ(TakeLogged(PlantedFailure), 1);
+    fault = Fault::None;
+    game->SetPaused(true);
+    game->Skip(LongerThanAnIdleReset);
+    game->SetPaused(false);
+    game->WaitUntilTappable("PlayButton");
+    game->Tap("PlayButton");
+    game->WaitUntilTappable("ShopButton");
+    EXPECT_FALSE(game->Shows(Localization::Get("island_failed_to_load")));
+    EXPECT_EQ(TakeLogged(PlantedFailure), 0);
+    TakeLogged("Unable to load dictionary to");
+}
+
 /// The game ends as when its picture cannot be painted for good, where the city is not saved: it says that the earlier
 /// saves are kept, not that the city is saved, and they are.
 TEST_F(DamagedCityTest, APictureThatCannotBePaintedWhereTheCityIsNotSavedSaysTheEarlierSavesAreKept) {
