@@ -34,7 +34,7 @@ public:
     /// the newest readable one that lacks nothing an older holds (else of the newest readable one), without the
     /// values that `check` refused; an empty root when nothing can be read.
     StoredDictionary Load(const Check& check);
-    /// The file that the last `Load` took, if any.
+    /// The file that the last `Load` took, if any, or that a `Write` wrote since.
     const std::string& OpenedName() const { return opened.name; }
     /// Whether a newer file than that was passed over.
     bool OpenedAnOlderFile() const { return openedOlder; }
