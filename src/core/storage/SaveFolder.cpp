@@ -51,17 +51,14 @@ std::optional<StoredDictionary> LoadDictionary(const std::optional<Bytes>& bytes
 }
 
 /// FNV-1a: tells a marked file from another of the same name, such as one that a new city wrote later.
-std::uint64_t Digest(const Bytes& bytes) {
-    std::uint64_t digest = 0xcbf29ce484222325;
-    for (const auto byte : bytes) {
-        digest ^= std::uint8_t(byte);
-        digest *= 0x100000001b3;
-    }
-    return digest;
-}
-
 std::uint64_t Digest(const std::optional<Bytes>& bytes) {
-    return bytes ? Digest(*bytes) : Digest(Bytes());
+    std::uint64_t digest = 0xcbf29ce484222325;
+    if (bytes)
+        for (const auto byte : *bytes) {
+            digest ^= std::uint8_t(byte);
+            digest *= 0x100000001b3;
+        }
+    return digest;
 }
 
 } // namespace
@@ -363,8 +360,10 @@ void SaveFolder::Apply(Outcome outcome) {
             if (name != opened.name && std::ranges::count(passedOver, name) == 0)
                 mark.verdict = Table()[std::size_t(mark.verdict)].olderStarts;
     if (!opened.name.empty()) {
-        const Transition& row = Table()[std::size_t(VerdictOf(opened.name, opened.digest))];
-        set(opened.name, outcome == Outcome::Failed ? row.openedFails : row.openedStarts, opened.digest);
+        if (!opened.digest)
+            opened.digest = Digest(Files::ReadBytes(path + "/" + opened.name));
+        const Transition& row = Table()[std::size_t(VerdictOf(opened.name, *opened.digest))];
+        set(opened.name, outcome == Outcome::Failed ? row.openedFails : row.openedStarts, *opened.digest);
     }
     WriteMarks();
 }
@@ -427,10 +426,9 @@ bool SaveFolder::IsPassedOver(const std::string& name) const {
 }
 
 void SaveFolder::Write(const StoredDictionary& root, std::int64_t version) {
-    const Bytes bytes = ValueWriter::Encode(root);
-    Files::WriteSafely(path + "/" + FileName(version), bytes);
+    Files::WriteSafely(path + "/" + FileName(version), ValueWriter::Encode(root));
     // A later start in this run, after a return to the loading screen, starts from what was written last.
-    opened = {FileName(version), Digest(bytes)};
+    opened = {FileName(version), std::nullopt};
 }
 
 std::int64_t SaveFolder::HighestVersion() const {

@@ -98,7 +98,8 @@ private:
     };
     struct Opened {
         std::string name;
-        std::uint64_t digest = 0;
+        /// None until a start needs it, for a file that `Write` wrote: a save is not slowed by it.
+        std::optional<std::uint64_t> digest;
     };
     /// One load, from the newest file down as far as the choice needs.
     class Loader;
