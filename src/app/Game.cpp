@@ -8,6 +8,8 @@
 #include "app/services/ServiceSetup.h"
 #include "app/start/StartScenes.h"
 #include "core/services/PersistentManager.h"
+#include "core/storage/Storage.h"
+#include "engine/text/Localization.h"
 #include "life/flow/SceneNames.h"
 
 namespace MTR {
@@ -26,6 +28,10 @@ void StartGame() {
     Scenes::Register(PersistentManager::SceneName, {ServiceSetup::AddPersistentServices});
     Scenes::Register(SceneNames::Island, IslandScene::Recipe());
     Scenes::Load(SceneNames::Splash);
+}
+
+std::string PictureFailedLine() {
+    return Localization::Get(Storage::CitySaved() ? "picture_failed" : "picture_failed_kept");
 }
 
 } // namespace MTR

@@ -2,5 +2,5 @@
 #include "engine/host/Desktop.h"
 
 int main() {
-    return Vantor::RunOnDesktop({"Harborview", "pictures/icon.png", MTR::StartGame, "picture_failed"});
+    return Vantor::RunOnDesktop({"Harborview", "pictures/icon.png", MTR::StartGame, MTR::PictureFailedLine});
 }

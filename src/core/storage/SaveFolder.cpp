@@ -68,14 +68,16 @@ std::uint64_t Digest(const std::optional<Bytes>& bytes) {
 /// column says) or ends in a normal quit (then all is as before it); so an exception, a crash or a kill during it
 /// leaves the failure counted. "Passed over" is a file newer than the opened one that the load passed over: when the
 /// older file fails too, the fault may lie elsewhere than in the files, and the newer one is taken again, and counted
-/// again.
+/// again. "Older" is a file older than the opened one: a start that lives shows that a fault which struck every file
+/// is gone, so a suspect there may be fallen back to again.
 ///
-/// | verdict | the load       | opened, fails | opened, lives | passed over, fails | passed over, lives |
-/// |---------|----------------|---------------|---------------|--------------------|--------------------|
-/// | none    | takes it       | failed        | none          | none               | none               |
-/// | failed  | takes it again | suspect       | none          | failed             | failed             |
-/// | suspect | passes over *  | suspect       | none          | failed             | damaged            |
-/// | damaged | passes over    | damaged       | none          | damaged            | damaged            |
+/// |         |                | opened  |       | passed over |         | older   |
+/// | verdict | the load       | fails   | lives | fails       | lives   | lives   |
+/// |---------|----------------|---------|-------|-------------|---------|---------|
+/// | none    | takes it       | failed  | none  | none        | none    | none    |
+/// | failed  | takes it again | suspect | none  | failed      | failed  | failed  |
+/// | suspect | passes over *  | suspect | none  | failed      | damaged | failed  |
+/// | damaged | passes over    | damaged | none  | damaged     | damaged | damaged |
 ///
 /// * The first suspect on the way only. A second means that the older file failed as well as the newer, twice: the
 /// load then goes no further back, and as when no file is left, takes the newest suspect (else the newest damaged
@@ -88,14 +90,16 @@ struct SaveFolder::Transition {
     Verdict openedStarts;
     Verdict passedOverFails;
     Verdict passedOverStarts;
+    Verdict olderStarts;
 };
 
 std::span<const SaveFolder::Transition> SaveFolder::Table() {
+    using enum Verdict;
     static constexpr std::array<Transition, 4> table = {{
-        {Verdict::None, "", Verdict::FailedOnce, Verdict::None, Verdict::None, Verdict::None},
-        {Verdict::FailedOnce, "failed", Verdict::Suspect, Verdict::None, Verdict::FailedOnce, Verdict::FailedOnce},
-        {Verdict::Suspect, "suspect", Verdict::Suspect, Verdict::None, Verdict::FailedOnce, Verdict::Damaged},
-        {Verdict::Damaged, "damaged", Verdict::Damaged, Verdict::None, Verdict::Damaged, Verdict::Damaged},
+        {None, "", FailedOnce, None, None, None, None},
+        {FailedOnce, "failed", Suspect, None, FailedOnce, FailedOnce, FailedOnce},
+        {Suspect, "suspect", Suspect, None, FailedOnce, Damaged, FailedOnce},
+        {Damaged, "damaged", Damaged, None, Damaged, Damaged, Damaged},
     }};
     return table;
 }
@@ -326,6 +330,7 @@ void SaveFolder::CountStartAsFailed() {
 }
 
 void SaveFolder::MarkOpenedStarted() {
+    openedFailed = false;
     if (beforeStart)
         marks = *std::exchange(beforeStart, std::nullopt);
     Apply(Outcome::Started);
@@ -350,9 +355,15 @@ void SaveFolder::Apply(Outcome outcome) {
             const Transition& row = Table()[std::size_t(mark->second.verdict)];
             set(name, outcome == Outcome::Failed ? row.passedOverFails : row.passedOverStarts, mark->second.digest);
         }
+    if (outcome == Outcome::Started)
+        for (auto& [name, mark] : marks)
+            if (name != opened.name && std::ranges::count(passedOver, name) == 0)
+                mark.verdict = Table()[std::size_t(mark.verdict)].olderStarts;
     if (!opened.name.empty()) {
-        const Transition& row = Table()[std::size_t(VerdictOf(opened.name, opened.digest))];
-        set(opened.name, outcome == Outcome::Failed ? row.openedFails : row.openedStarts, opened.digest);
+        if (!opened.digest)
+            opened.digest = Digest(Files::ReadBytes(path + "/" + opened.name));
+        const Transition& row = Table()[std::size_t(VerdictOf(opened.name, *opened.digest))];
+        set(opened.name, outcome == Outcome::Failed ? row.openedFails : row.openedStarts, *opened.digest);
     }
     WriteMarks();
 }
@@ -414,8 +425,10 @@ bool SaveFolder::IsPassedOver(const std::string& name) const {
     return (mark != marks.end() && PassesOver(mark->second.verdict)) || std::ranges::count(passedOver, name) > 0;
 }
 
-void SaveFolder::Write(const StoredDictionary& root, std::int64_t version) const {
+void SaveFolder::Write(const StoredDictionary& root, std::int64_t version) {
     Files::WriteSafely(path + "/" + FileName(version), ValueWriter::Encode(root));
+    // A later start in this run, after a return to the loading screen, starts from what was written last.
+    opened = {FileName(version), std::nullopt};
 }
 
 std::int64_t SaveFolder::HighestVersion() const {

@@ -34,7 +34,7 @@ public:
     /// the newest readable one that lacks nothing an older holds (else of the newest readable one), without the
     /// values that `check` refused; an empty root when nothing can be read.
     StoredDictionary Load(const Check& check);
-    /// The file that the last `Load` took, if any.
+    /// The file that the last `Load` took, if any, or that a `Write` wrote since.
     const std::string& OpenedName() const { return opened.name; }
     /// Whether a newer file than that was passed over.
     bool OpenedAnOlderFile() const { return openedOlder; }
@@ -49,14 +49,16 @@ public:
     /// See the table in SaveFolder.cpp.
     void CountStartAsFailed();
     /// The start lived through its first frames: what `CountStartAsFailed` counted is taken back, a failure of the
-    /// file before struck once and is forgotten, and the files passed over on the way stay passed over for good.
+    /// file before struck once and is forgotten, and the files passed over on the way stay passed over for good. The
+    /// city has then started from a file, and `OpenedAFailedFile` is false.
     void MarkOpenedStarted();
     /// The start ended in a normal quit before it was over: what `CountStartAsFailed` counted is taken back.
     void TakeBackStart();
     /// Whether `Load` found no file that had not failed to start, and took the best of them again.
     bool OpenedAFailedFile() const { return openedFailed; }
-    /// Replaces the version's file, whole or not at all. Throws when it fails.
-    void Write(const StoredDictionary& root, std::int64_t version) const;
+    /// Replaces the version's file, whole or not at all. Throws when it fails. The root held is then that file's, and
+    /// the next `CountStartAsFailed` counts the start against it, as the next load takes it.
+    void Write(const StoredDictionary& root, std::int64_t version);
 
     /// Of any file, readable or not; 0 when there is none.
     std::int64_t HighestVersion() const;
@@ -96,7 +98,8 @@ private:
     };
     struct Opened {
         std::string name;
-        std::uint64_t digest = 0;
+        /// None until a start needs it, for a file that `Write` wrote: a save is not slowed by it.
+        std::optional<std::uint64_t> digest;
     };
     /// One load, from the newest file down as far as the choice needs.
     class Loader;

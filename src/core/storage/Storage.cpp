@@ -175,7 +175,12 @@ void Storage::CityStartQuit() {
 
 bool Storage::CityFailedFromEveryFile() {
     const std::unique_ptr<Storage>& city = Cached(StorageLifecycle::Game);
-    return city && city->failedFileOpened;
+    return city && city->folder->OpenedAFailedFile();
+}
+
+bool Storage::CitySaved() {
+    const std::unique_ptr<Storage>& city = Cached(StorageLifecycle::Game);
+    return city && city->written && Process::State<Trees>().saving == Saving::Everything;
 }
 
 std::optional<DateTime> Storage::TakeOlderCityOpened() {
@@ -273,7 +278,6 @@ void Storage::Load() {
         olderFileOpened = UpdateTimestamp();
     writeAboveOpened = folder->OpenedARefusedFile();
     damagedFileKept = folder->OpenedARefusedFile() || folder->OpenedNothing();
-    failedFileOpened = folder->OpenedAFailedFile();
 }
 
 void Storage::ChooseVersion() {
@@ -293,7 +297,9 @@ void Storage::ChooseVersion() {
 void Storage::Write() {
     try {
         ChooseVersion();
+        written = false;
         folder->Write(root, Version());
+        written = true;
         folder->DeleteOldVersions();
     } catch (const std::exception& failure) {
         if (ExceptionMeansFullDisk(failure))

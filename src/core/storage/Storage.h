@@ -65,6 +65,8 @@ public:
     /// Whether the island failed to start from every file that the city could fall back to, so that the best of them
     /// was loaded again. Its files are all kept.
     static bool CityFailedFromEveryFile();
+    /// Whether the city is saved as it stands: saves of it are not held back, and the last one wrote it.
+    static bool CitySaved();
     /// When the city was loaded from an older file than the newest, because the newer could not be used: when that
     /// file was last saved. Given once.
     static std::optional<DateTime> TakeOlderCityOpened();
@@ -115,7 +117,8 @@ private:
     StoredDictionary root;
     std::optional<DateTime> olderFileOpened;
     bool damagedFileKept = false;
-    bool failedFileOpened = false;
+    /// The last `Write` succeeded.
+    bool written = false;
     /// The load took a file without what was refused in it: the next save goes above that file, which stays as it was.
     bool writeAboveOpened = false;
 };

@@ -11,7 +11,6 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Stage.h"
-#include "engine/text/Localization.h"
 
 #include <charconv>
 #include <chrono>
@@ -152,7 +151,7 @@ int RunOnDesktop(const DesktopGame& game) {
         // The quit moment saves what a normal quit saves.
         Application::Shutdown();
         if (!painted) {
-            const std::string line = Localization::Get(game.paintFailedText);
+            const std::string line = game.paintFailedLine();
             Log::Error(line);
             Tell(game.title, line);
             status = EXIT_FAILURE;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 namespace Vantor {
 
@@ -18,17 +19,22 @@ FrameShowing::Outcome FrameShowing::Show(const std::function<void()>& show) {
         throw;
     } catch (const std::exception& failure) {
         if (!failing) {
+            std::string line = ClassName(typeid(failure)) + ": " + failure.what();
             // An error, not an exception: the game takes a logged exception for a crash and ends, where a frame that
             // failed by accident is to cost nothing.
-            Log::Error("A frame could not be shown: " + ClassName(typeid(failure)) + ": " + failure.what());
+            if (line != lastLogged || quietSeconds >= LogsAgainAfterSeconds)
+                Log::Error("A frame could not be shown: " + line);
+            lastLogged = std::move(line);
             failing = true;
             runSeconds = 0;
         } else {
             runSeconds += elapsed;
         }
         goodSeconds = 0;
+        quietSeconds = 0;
         return runSeconds >= GivesUpAfterSeconds ? Outcome::FailedForGood : Outcome::LeftOut;
     }
+    quietSeconds += elapsed;
     if (failing) {
         runSeconds += elapsed;
         goodSeconds += elapsed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace Vantor {
 
@@ -9,7 +10,9 @@ namespace Vantor {
 /// host, as everywhere.
 ///
 /// Failures close together are one run, however they alternate with good frames, and a run is logged once, where it
-/// starts, as an error. A run ends when frames have been shown without a failure for `RecoveredAfterSeconds`; one
+/// starts, as an error; a run of the same failure as the last one logged is not logged again until frames have been
+/// shown without a failure for `LogsAgainAfterSeconds`, so a fault that strikes now and then logs a line a minute at
+/// most. A run ends when frames have been shown without a failure for `RecoveredAfterSeconds`; one
 /// that has gone on for `GivesUpAfterSeconds` is no accident, and the host is told to end the game. Both are counted
 /// in real seconds of running frames, whatever their rate, and without the time the host ran none, as when a window
 /// is minimised.
@@ -17,6 +20,7 @@ class FrameShowing {
 public:
     static constexpr double GivesUpAfterSeconds = 2;
     static constexpr double RecoveredAfterSeconds = 1;
+    static constexpr double LogsAgainAfterSeconds = 60;
 
     enum class Outcome {
         Shown,
@@ -36,9 +40,12 @@ private:
 
     double lastFrame = -1;
     bool failing = false;
-    // Of the run of failures, and of the frames shown since its last failure.
+    // Of the run of failures, of the frames shown since its last failure, and of those shown since any failure.
     double runSeconds = 0;
     double goodSeconds = 0;
+    double quietSeconds = 0;
+    /// What the last line logged named.
+    std::string lastLogged;
 };
 
 } // namespace Vantor

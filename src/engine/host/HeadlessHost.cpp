@@ -6,7 +6,6 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Stage.h"
-#include "engine/text/Localization.h"
 
 #include <utility>
 
@@ -38,16 +37,16 @@ void HeadlessHost::Step(double seconds) {
     if (canvas && showing.Show([this] { canvas->Paint(Rendering::Current().Compose()); }) ==
                       FrameShowing::Outcome::FailedForGood) {
         Quit();
-        Log::Error(Localization::Get(paintFailedText));
+        Log::Error(paintFailedLine());
         return;
     }
     if (Application::IsQuitRequested())
         Quit();
 }
 
-void HeadlessHost::PaintOn(Canvas& canvas, std::string failedText) {
+void HeadlessHost::PaintOn(Canvas& canvas, std::function<std::string()> failedLine) {
     this->canvas = &canvas;
-    paintFailedText = std::move(failedText);
+    paintFailedLine = std::move(failedLine);
 }
 
 void HeadlessHost::Quit() {

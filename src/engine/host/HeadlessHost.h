@@ -27,8 +27,8 @@ public:
     bool HasQuit() const { return hasQuit; }
 
     /// From now on each frame is painted on `canvas`, as a window's is, and a picture that cannot be painted for good
-    /// ends the run as it does there: with a normal quit and the line of the key `failedText` in the log.
-    void PaintOn(Canvas& canvas, std::string failedText);
+    /// ends the run as it does there: with a normal quit, and then `failedLine`'s line in the log.
+    void PaintOn(Canvas& canvas, std::function<std::string()> failedLine);
 
     /// A frame first waits, in real time, for all pending requests, so that a run repeats exactly.
     bool waitsForRequests = true;
@@ -38,7 +38,7 @@ private:
     GameRun run;
     bool hasQuit = false;
     Canvas* canvas = nullptr;
-    std::string paintFailedText;
+    std::function<std::string()> paintFailedLine;
     FrameShowing showing;
 };
 

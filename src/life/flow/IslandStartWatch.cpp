@@ -56,6 +56,8 @@ std::string IslandStartWatch::DescribeSaveTime(DateTime utc) {
 }
 
 IslandStartWatch::IslandStartWatch() {
+    // A start after a return to the loading screen is watched as the first, also when the one before failed.
+    Process::State<StartFailure>().failed = false;
     // Counted as failed until it is over: a start that dies without a word counts as well.
     Storage::CityStartBegins();
     Log::MessageReceived().Add(this, &IslandStartWatch::OnLogMessage);

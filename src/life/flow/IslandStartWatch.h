@@ -36,7 +36,8 @@ public:
     Ref<SceneObject> saveNotice;
     Ref<LabelWidget> saveNoticeText;
 
-    /// In this run, after the scene was built. The game then stays, with the notice, rather than quit as after a crash.
+    /// In the last start of the island in this run, after the scene was built. The game then stays, with the notice,
+    /// rather than quit as after a crash.
     static bool StartFailed();
     /// "2026-12-29 14:05", in local time and kept whole in any sentence: how the notice names a save.
     static std::string DescribeSaveTime(DateTime utc);

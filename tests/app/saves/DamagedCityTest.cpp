@@ -13,6 +13,7 @@
 #include "engine/base/Directories.h"
 #include "engine/base/Files.h"
 #include "engine/base/Format.h"
+#include "engine/render/SoftwareCanvas.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Localization.h"
 #include "engine/widgets/WidgetRoot.h"
@@ -39,6 +40,8 @@ namespace fs = std::filesystem;
 
 constexpr double Day = 86'400;
 constexpr int Versions = 4;
+/// A pause this long returns to the loading screen.
+constexpr double LongerThanAnIdleReset = 20 * 60;
 
 /// One value put in place of what a saved city holds, along a path of keys from the root. A key that the city lacks
 /// stands for the last one that begins with it, and an empty last key replaces that whole entry.
@@ -841,11 +844,102 @@ TEST_F(DamagedCityTest, StartsThatDieFromEveryFileSayOnTheLoadingScreenThatTheCi
     for (const auto& [name, bytes] : whole)
         EXPECT_EQ(SaveFiles().at(name), bytes) << name;
 
-    // A start that lives has started: the newest city, and no more notice.
+    // A start that lives has started: the newest city, and no more notice, also on a return to the loading screen.
     ExpectTheWholeCity(NewestBalance(whole), "after every file failed");
     EXPECT_FALSE(game->Shows(Localization::Get("city_not_started")));
+    game->SetPaused(true);
+    game->Skip(LongerThanAnIdleReset);
+    game->SetPaused(false);
+    EXPECT_FALSE(showsNotice());
+    const Files played = SaveFiles();
+
+    // Starts in this run, after the return, count against the file last saved, and the older file may be fallen back
+    // to again.
+    EnterTheIsland();
+    Kill();
+    EnterTheIsland();
+    Kill();
+    EXPECT_FALSE(showsNotice());
+    StartOnIsland();
+    EXPECT_TRUE(game->Shows(OlderSaveNotice(Older(played))));
+    TakeLogged("Unable to load dictionary to");
     Restart(Day);
     EXPECT_FALSE(showsNotice());
+}
+
+/// The failure's notice stays up through a long pause, after which the game returns to the loading screen, and the
+/// player presses Play again.
+TEST_F(DamagedCityTest, AStartAfterAReturnFromAStartThatFailedIsWatchedAsTheFirst) {
+    PlaySeveralDays();
+    const Files whole = SaveFiles();
+    fault = Fault::EveryStart;
+    StartOnIsland();
+    EXPECT_EQ(TakeLogged(PlantedFailure), 1);
+    ASSERT_TRUE(game->Shows(Localization::Get("island_failed_to_load")));
+    game->SetPaused(true);
+    game->Skip(LongerThanAnIdleReset);
+    game->SetPaused(false);
+    game->WaitUntilTappable("PlayButton");
+
+    // It fails as the first did: said, counted, and with nothing saved.
+    game->Tap("PlayButton");
+    game->WaitUntil([this] { return game->Shows(Localization::Get("island_failed_to_load")); }, "the notice");
+    EXPECT_EQ(TakeLogged(PlantedFailure), 1);
+    game->SetPaused(true);
+    game->SetPaused(false);
+    Restart();
+    for (const auto& [name, bytes] : whole)
+        EXPECT_EQ(SaveFiles().at(name), bytes) << name;
+    EXPECT_NE(FailedStarts().value_or("").find("suspect "), std::string::npos);
+
+    // And one that lives after such a return starts the city.
+    StartOnIsland();
+    EXPECT_EQ(TakeLogged(PlantedFailure), 1);
+    fault = Fault::None;
+    game->SetPaused(true);
+    game->Skip(LongerThanAnIdleReset);
+    game->SetPaused(false);
+    game->WaitUntilTappable("PlayButton");
+    game->Tap("PlayButton");
+    game->WaitUntilTappable("ShopButton");
+    EXPECT_FALSE(game->Shows(Localization::Get("island_failed_to_load")));
+    EXPECT_EQ(TakeLogged(PlantedFailure), 0);
+    TakeLogged("Unable to load dictionary to");
+}
+
+/// The game ends as when its picture cannot be painted for good, where the city is not saved: it says that the earlier
+/// saves are kept, not that the city is saved, and they are.
+TEST_F(DamagedCityTest, APictureThatCannotBePaintedWhereTheCityIsNotSavedSaysTheEarlierSavesAreKept) {
+    /// Its painting fails in every frame.
+    class NoPicture : public SoftwareCanvas {
+    public:
+        void Paint(const DrawList&) override { throw std::runtime_error("no picture"); }
+    };
+    PlaySeveralDays();
+    const Files whole = SaveFiles();
+    for (const bool startFailed : {true, false}) {
+        SCOPED_TRACE(startFailed ? "after a start that failed" : "on the loading screen");
+        if (startFailed) {
+            fault = Fault::EveryStart;
+            StartOnIsland();
+            EXPECT_EQ(TakeLogged(PlantedFailure), 1);
+            ASSERT_TRUE(game->Shows(Localization::Get("island_failed_to_load")));
+        } else {
+            game->WaitUntilTappable("PlayButton");
+        }
+        NoPicture canvas;
+        game->Host().PaintOn(canvas, PictureFailedLine);
+        for (int frame = 0; frame < 600 && !game->Host().HasQuit(); ++frame)
+            game->Host().Step();
+        EXPECT_TRUE(game->Host().HasQuit());
+        EXPECT_EQ(TakeLogged("no picture"), 1);
+        EXPECT_EQ(TakeLogged(Localization::Get("picture_failed_kept")), 1);
+        EXPECT_EQ(TakeLogged(Localization::Get("picture_failed")), 0);
+        fault = Fault::None;
+        Kill();
+        for (const auto& [name, bytes] : whole)
+            EXPECT_EQ(SaveFiles().at(name), bytes) << name;
+    }
 }
 
 TEST_F(DamagedCityTest, WhatFailsBesideTheIslandsStartLeavesItsCityWhole) {

@@ -1,3 +1,4 @@
+#include "app/Game.h"
 #include "city/CityTest.h"
 #include "engine/render/SoftwareCanvas.h"
 #include "life/settings/MTRSettings.h"
@@ -47,7 +48,7 @@ TEST_F(FailedPictureTest, APictureThatCannotBePaintedForTwoSecondsEndsTheGameWit
         const Decimal cash = Has("Cash");
 
         FailingCanvas canvas(run.fails);
-        game->Host().PaintOn(canvas, "picture_failed");
+        game->Host().PaintOn(canvas, MTR::PictureFailedLine);
         const double start = clock->RealSeconds();
         while (!game->Host().HasQuit() && clock->RealSeconds() - start < 5)
             game->Host().Step();

@@ -162,11 +162,16 @@ TEST_F(SaveFolderTest, EachWayAStartEndsMovesItsFilesAlongTheTable) {
          {D, D, D, D, S},
          {"Data3", "Data3", "Data2", "Data3", "Data2", "Data2"},
          {{"Data3", "damaged"}}},
-        {"a fault at every start ends on the newest, which then starts",
+        {"a fault at every start ends on the newest, which then starts, and forgives the older one a failure",
          3,
          {D, D, D, D, D, D, D, S},
          {"Data3", "Data3", "Data2", "Data3", "Data2", "Data3", "Data3", "Data3", "Data3"},
-         {{"Data2", "suspect"}}},
+         {{"Data2", "failed"}}},
+        {"after which a fault in the newest falls back to the older one again",
+         3,
+         {D, D, D, D, D, D, D, S, D, D},
+         {"Data3", "Data3", "Data2", "Data3", "Data2", "Data3", "Data3", "Data3", "Data3", "Data3", "Data2"},
+         {{"Data2", "failed"}, {"Data3", "suspect"}}},
         {"and fails on it without end",
          3,
          {D, D, D, D, D, D, D, D},
@@ -197,6 +202,41 @@ TEST_F(SaveFolderTest, EachWayAStartEndsMovesItsFilesAlongTheTable) {
         EXPECT_EQ(Verdicts(folder), test.verdicts) << test.what;
         EXPECT_EQ(lastLeft, test.lastLeft) << test.what;
     }
+    TakeLogged("Unable to load dictionary to");
+}
+
+/// After a return to the loading screen the island starts again in the same run, from the city as it was last saved:
+/// as the next run would load it.
+TEST_F(SaveFolderTest, ALaterStartInTheSameRunCountsAgainstTheFileLastWritten) {
+    // Saved over the day's file, and above it on a later day.
+    for (const std::int64_t version : {3, 4}) {
+        const std::string folder = "Saves" + std::to_string(version);
+        const std::string written = "Data" + std::to_string(version);
+        WriteVersions(folder, 3);
+        {
+            SaveFolder files(folder);
+            files.Load(&Check);
+            files.CountStartAsFailed();
+            files.MarkOpenedStarted();
+            files.Write({{"kept", 1}, {"day1", 1}, {"day2", 1}, {"day3", 1}, {"day5", 1}}, version);
+            // The start after the return dies.
+            files.CountStartAsFailed();
+        }
+        EXPECT_EQ(Verdicts(folder), (std::map<std::string, std::string>{{written, "failed"}})) << written;
+        EXPECT_EQ(Starts(folder, {End::Died, End::Quit}),
+                  (std::vector<std::string>{written, "Data" + std::to_string(version - 1)}))
+            << written;
+    }
+
+    // Once a start from the last file left has gone well, the city has started from a file.
+    WriteVersions("Only", 1);
+    Starts("Only", {End::Died, End::Died});
+    SaveFolder only("Only");
+    only.Load(&Check);
+    EXPECT_TRUE(only.OpenedAFailedFile());
+    only.CountStartAsFailed();
+    only.MarkOpenedStarted();
+    EXPECT_FALSE(only.OpenedAFailedFile());
     TakeLogged("Unable to load dictionary to");
 }
 

@@ -186,12 +186,15 @@ struct Unwritable : IStorable {
 
 TEST_F(StorageTest, AFailedSaveLosesNoFileAndSparesTheOtherTrees) {
     SaveDaily(14);
+    EXPECT_TRUE(Storage::CitySaved());
     const auto before = CityFiles();
     Storage::Get(StorageLifecycle::Purchases);
     City().Set("bad", Unwritable());
     SaveDaily(1);
 
     EXPECT_EQ(TakeLogged("Unable to save dictionary to Storage/Player/Game/Data15"), 1);
+    // What the game tells the player as it ends then.
+    EXPECT_FALSE(Storage::CitySaved());
     EXPECT_TRUE(Storage::ShouldShowDiskFullWarning());
     EXPECT_EQ(CityFiles(), before);
     EXPECT_TRUE(Files::Exists(PathOf("P/Data1")));

@@ -54,10 +54,10 @@ TEST_F(FrameShowingTest, AFrameThatFailsIsLeftOutAndTheNextShowsTheWholePicture)
     EXPECT_THROW(showing.Show([] { throw StartupError("the install is damaged"); }), StartupError);
 }
 
-/// Frames at one rate over a stretch of seconds: all failing, all shown, failing every other one, or none while the
-/// host is paused.
+/// Frames at one rate over a stretch of seconds: all failing, all shown, failing every other one, one failing in 90,
+/// or none while the host is paused.
 struct Stretch {
-    enum Kind { Fails, Shows, Alternates, Paused };
+    enum Kind { Fails, Shows, Alternates, Sparse, Paused };
     Kind kind;
     double seconds;
     double frameSeconds = 1.0 / 60;
@@ -82,6 +82,11 @@ TEST_F(FrameShowingTest, ARunOfFailuresIsLoggedOnceAndEndsTheGameOnceItHasLasted
          {{Fails, 1.5}, {Shows, 1}, {Fails, 1.5}, {Shows, 2}},
          0,
          0,
+         1},
+        {"a frame failing every 1.5 s for a minute, and another after a minute shown",
+         {{Sparse, 60}, {Shows, 61}, {Fails, 1.0 / 60}},
+         0,
+         0,
          2},
         {"failing for 1.5 s twice, less than a second shown between",
          {{Fails, 1.5}, {Shows, 0.9}, {Fails, 1}},
@@ -95,7 +100,7 @@ TEST_F(FrameShowingTest, ARunOfFailuresIsLoggedOnceAndEndsTheGameOnceItHasLasted
          62,
          62.06,
          1},
-        {"a minute paused, then a second shown", {{Fails, 1.5}, {Paused, 60}, {Shows, 1.05}, {Fails, 1.5}}, 0, 0, 2},
+        {"a minute paused, then a second shown", {{Fails, 1.5}, {Paused, 60}, {Shows, 1.05}, {Fails, 1.5}}, 0, 0, 1},
     };
     for (const auto& run : cases) {
         SCOPED_TRACE(run.name);
@@ -110,7 +115,8 @@ TEST_F(FrameShowingTest, ARunOfFailuresIsLoggedOnceAndEndsTheGameOnceItHasLasted
                     showing.Paused();
                     continue;
                 }
-                const bool fails = stretch.kind == Fails || (stretch.kind == Alternates && frame % 2 == 0);
+                const bool fails = stretch.kind == Fails || (stretch.kind == Alternates && frame % 2 == 0) ||
+                                   (stretch.kind == Sparse && frame % 90 == 0);
                 const auto outcome = showing.Show([&] {
                     if (fails)
                         throw std::runtime_error("no picture");
