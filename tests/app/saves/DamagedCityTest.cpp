@@ -280,6 +280,12 @@ protected:
                                           ValueWriter::Encode(root));
     }
 
+    /// Every file of `before` is still in `now`, byte for byte.
+    static void ExpectKept(const Files& before, const Files& now, const std::string& what = {}) {
+        for (const auto& [name, bytes] : before)
+            EXPECT_EQ(now.at(name), bytes) << name << " " << what;
+    }
+
     void ExpectTheWholeCity(const Currencies& balance, const std::string& what) {
         StartOnIsland();
         EXPECT_TRUE(game->CanTap("ShopButton")) << what;
@@ -361,8 +367,7 @@ TEST_F(DamagedCityTest, EachDamagedValueFallsBackToTheNewestWholeCityAndChangesN
         EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1) << Describe(damage);
         EXPECT_TRUE(game->Shows(OlderSaveNotice(whole))) << Describe(damage);
         Restart();
-        for (const auto& [name, bytes] : whole)
-            EXPECT_EQ(SaveFiles().at(name), bytes) << name << " after " << Describe(damage);
+        ExpectKept(whole, SaveFiles(), "after " + Describe(damage));
         PutBack(whole);
     }
 
@@ -597,8 +602,7 @@ TEST_F(DamagedCityTest, TheInstallAndPlayerTreesFallBackToTheirNewestWholeVersio
         EXPECT_TRUE(game->CanTap("ShopButton")) << Describe(damage);
         EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1) << Describe(damage);
         Restart();
-        for (const auto& [name, bytes] : whole)
-            EXPECT_EQ(SaveFiles(folder).at(name), bytes) << name << " after " << Describe(damage);
+        ExpectKept(whole, SaveFiles(folder), "after " + Describe(damage));
         PutBack(whole, folder);
     }
 }
@@ -630,8 +634,7 @@ TEST_F(DamagedCityTest, APurchaseOwedInTheInstallsTreeIsPaidFromItsNewestWholeVe
         StartOnIsland();
         EXPECT_EQ(Balance(), balance + owed) << Describe(damage);
         Restart();
-        for (const auto& [name, bytes] : whole)
-            EXPECT_EQ(SaveFiles(InstallFolder()).at(name), bytes) << name << " after " << Describe(damage);
+        ExpectKept(whole, SaveFiles(InstallFolder()), "after " + Describe(damage));
         PutBack(whole, InstallFolder());
     }
 }
@@ -681,8 +684,7 @@ TEST_F(DamagedCityTest, ACityThatTheIslandCannotStartFromTwiceGivesWayToTheNewes
         Restart();
 
         const Files after = SaveFiles();
-        for (const auto& [name, bytes] : whole)
-            EXPECT_EQ(after.at(name), bytes) << name << " after " << what;
+        ExpectKept(whole, after, "after " + what);
         EXPECT_EQ(after.at(failed), failedBytes) << what;
         PutBack(whole);
     }
@@ -738,8 +740,7 @@ TEST_F(DamagedCityTest, AnIslandThatFailsAtEveryStartSaysSoAndLeavesEveryFileWho
         Restart(Day);
         TakeLogged("Unable to load dictionary to");
         const Files after = SaveFiles();
-        for (const auto& [name, bytes] : whole)
-            EXPECT_EQ(after.at(name), bytes) << name << " after start " << start;
+        ExpectKept(whole, after, "after start " + std::to_string(start));
         // Nor are reminders planned from a city that could not be read.
         EXPECT_TRUE(Vantor::NotificationFile::Read().empty()) << start;
     }
@@ -787,8 +788,7 @@ TEST_F(DamagedCityTest, ANewestFileThatFailsAgainAfterTheOlderFailedOnceIsPassed
     TakeLogged("Unable to load dictionary to");
     Restart();
     const Files after = SaveFiles();
-    for (const auto& [name, bytes] : withPlanted)
-        EXPECT_EQ(after.at(name), bytes) << name;
+    ExpectKept(withPlanted, after);
 }
 
 TEST_F(DamagedCityTest, AStartKilledInItsFirstFramesCountsAsFailedAndAQuitThereCountsNothing) {
@@ -821,8 +821,7 @@ TEST_F(DamagedCityTest, AStartKilledInItsFirstFramesCountsAsFailedAndAQuitThereC
     EXPECT_TRUE(game->Shows(OlderSaveNotice(Older(played))));
     Restart();
     const Files after = SaveFiles();
-    for (const auto& [name, bytes] : played)
-        EXPECT_EQ(after.at(name), bytes) << name;
+    ExpectKept(played, after);
 }
 
 /// A crash says nothing at the start that it ends, so the next start says it before the player tries again.
@@ -841,8 +840,7 @@ TEST_F(DamagedCityTest, StartsThatDieFromEveryFileSayOnTheLoadingScreenThatTheCi
     }
     EXPECT_TRUE(showsNotice());
     TakeLogged("Unable to load dictionary to");
-    for (const auto& [name, bytes] : whole)
-        EXPECT_EQ(SaveFiles().at(name), bytes) << name;
+    ExpectKept(whole, SaveFiles());
 
     // A start that lives has started: the newest city, and no more notice, also on a return to the loading screen.
     ExpectTheWholeCity(NewestBalance(whole), "after every file failed");
@@ -888,8 +886,7 @@ TEST_F(DamagedCityTest, AStartAfterAReturnFromAStartThatFailedIsWatchedAsTheFirs
     game->SetPaused(true);
     game->SetPaused(false);
     Restart();
-    for (const auto& [name, bytes] : whole)
-        EXPECT_EQ(SaveFiles().at(name), bytes) << name;
+    ExpectKept(whole, SaveFiles());
     EXPECT_NE(FailedStarts().value_or("").find("suspect "), std::string::npos);
 
     // And one that lives after such a return starts the city.
@@ -937,8 +934,7 @@ TEST_F(DamagedCityTest, APictureThatCannotBePaintedWhereTheCityIsNotSavedSaysThe
         EXPECT_EQ(TakeLogged(Localization::Get("picture_failed")), 0);
         fault = Fault::None;
         Kill();
-        for (const auto& [name, bytes] : whole)
-            EXPECT_EQ(SaveFiles().at(name), bytes) << name;
+        ExpectKept(whole, SaveFiles());
     }
 }
 
@@ -1060,8 +1056,7 @@ TEST_F(DamagedCityTest, ACityFileWithoutItsStateGivesWayToAnOlderOneThatHasIt) {
         EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1) << what;
         EXPECT_TRUE(game->Shows(OlderSaveNotice(whole))) << what;
         Restart();
-        for (const auto& [name, bytes] : whole)
-            EXPECT_EQ(SaveFiles().at(name), bytes) << name << " after " << what;
+        ExpectKept(whole, SaveFiles(), "after " + what);
         PutBack(whole);
     }
 
