@@ -739,8 +739,7 @@ TEST_F(DamagedCityTest, AnIslandThatFailsAtEveryStartSaysSoAndLeavesEveryFileWho
         game->SetPaused(false);
         Restart(Day);
         TakeLogged("Unable to load dictionary to");
-        const Files after = SaveFiles();
-        ExpectKept(whole, after, "after start " + std::to_string(start));
+        ExpectKept(whole, SaveFiles(), "after start " + std::to_string(start));
         // Nor are reminders planned from a city that could not be read.
         EXPECT_TRUE(Vantor::NotificationFile::Read().empty()) << start;
     }
@@ -787,8 +786,7 @@ TEST_F(DamagedCityTest, ANewestFileThatFailsAgainAfterTheOlderFailedOnceIsPassed
     ExpectTheWholeCity(older, "on the next start");
     TakeLogged("Unable to load dictionary to");
     Restart();
-    const Files after = SaveFiles();
-    ExpectKept(withPlanted, after);
+    ExpectKept(withPlanted, SaveFiles());
 }
 
 TEST_F(DamagedCityTest, AStartKilledInItsFirstFramesCountsAsFailedAndAQuitThereCountsNothing) {
@@ -820,8 +818,7 @@ TEST_F(DamagedCityTest, AStartKilledInItsFirstFramesCountsAsFailedAndAQuitThereC
     EXPECT_EQ(TakeLogged("Unable to load dictionary to"), 1);
     EXPECT_TRUE(game->Shows(OlderSaveNotice(Older(played))));
     Restart();
-    const Files after = SaveFiles();
-    ExpectKept(played, after);
+    ExpectKept(played, SaveFiles());
 }
 
 /// A crash says nothing at the start that it ends, so the next start says it before the player tries again.
